@@ -1,0 +1,111 @@
+"""What the content modules declare: every file of the data folder, and how to make it."""
+
+import json
+import plistlib
+
+from pipeline.errors import ContentError
+from pipeline.languages import ENGLISH, LANGUAGES, load_strings, localized_path
+from pipeline.recipes import Computed, Drawing, Literal
+
+DATA_FOLDERS = ("images/", "ui/", "effect/", "fonts/", "particle/", "skeleton/")
+
+
+def _map_strings(value, change):
+    if isinstance(value, str):
+        return change(value)
+    if isinstance(value, dict):
+        return {key: _map_strings(item, change) for key, item in value.items()}
+    if isinstance(value, (list, tuple)):
+        return [_map_strings(item, change) for item in value]
+    return round(value, 3) if isinstance(value, float) else value
+
+
+class Catalog:
+    def __init__(self):
+        self.outputs = {}
+        self.aliases = {}
+        self.faults = []
+        self._node_files = {}
+        self._strings = {language: load_strings(language) for language in LANGUAGES}
+
+    def picture(self, name, svg):
+        """Declares images/<name>; a name without an extension is a PNG."""
+        self._add(picture_path(name), Drawing(str(svg), jpeg=name.endswith(".jpg")))
+
+    def word_picture(self, name, key, draw):
+        """Declares a picture in every language: `draw` turns the string of `key` into SVG."""
+        for language in LANGUAGES:
+            svg = draw(self.string(key, language))
+            self._add(localized_path(picture_path(name), language), Drawing(str(svg), jpeg=False))
+
+    def alias(self, name, related):
+        """Lets the table entry of a picture that nothing shows point at a related picture."""
+        self.aliases[picture_path(name)] = picture_path(related)
+
+    def node_file(self, path, document):
+        """Declares a node or skeleton file. A string "@section.key" in it stands for that string's translation."""
+        if path in self._node_files:
+            raise ContentError(f"{path} is declared twice")
+        self._node_files[path] = document
+
+    def property_list(self, path, value):
+        self.file(path, plistlib.dumps(value))
+
+    def file(self, path, data):
+        self._add(path, Literal(data.encode() if isinstance(data, str) else data))
+
+    def computed(self, path, function, *arguments, sources):
+        """Declares a file that is slow to make; `sources` are the files that decide its bytes."""
+        self._add(path, Computed(function, arguments, tuple(sorted(sources))))
+
+    def string(self, key, language):
+        if key not in self._strings[language]:
+            self._fault(f"strings/{language}.toml has no {key}")
+        return self._strings[language].get(key, key)
+
+    def path_in(self, path, language):
+        """The language's own version of a file where it has one, else the shared file."""
+        localized = localized_path(path, language)
+        return localized if localized in self.outputs else path
+
+    def require(self, path, user):
+        if path not in self.outputs:
+            self._fault(f"{user} names {path}, which nothing makes")
+
+    def translate_node_files(self):
+        """Writes each node file in English, and in every language in which it comes out differently."""
+        while self._node_files:
+            self._translate(next(iter(self._node_files)))
+
+    def _translate(self, path):
+        document = self._node_files.pop(path)
+        versions = {language: self._translated(document, path, language) for language in LANGUAGES}
+        for language, version in versions.items():
+            if language == ENGLISH or version != versions[ENGLISH]:
+                self.file(localized_path(path, language), json.dumps(version, ensure_ascii=False, separators=",:"))
+
+    def _translated(self, document, path, language):
+        def translate(text):
+            if text.startswith("@"):
+                return self.string(text[1:], language)
+            if not text.startswith(DATA_FOLDERS):
+                return text
+            if text in self._node_files:
+                self._translate(text)
+            self.require(text, path)
+            return self.path_in(text, language)
+
+        return _map_strings(document, translate)
+
+    def _add(self, path, recipe):
+        if path in self.outputs:
+            raise ContentError(f"{path} is declared twice")
+        self.outputs[path] = recipe
+
+    def _fault(self, message):
+        if message not in self.faults:
+            self.faults.append(message)
+
+
+def picture_path(name):
+    return f"images/{name}" if name.endswith((".png", ".jpg")) else f"images/{name}.png"

@@ -1,0 +1,2 @@
+class ContentError(Exception):
+    """A fault in the sources, worded for whoever edits them."""

@@ -30,7 +30,11 @@ class Catalog:
 
     def picture(self, name, svg):
         """Declares images/<name>; a name without an extension is a PNG."""
-        self._add(picture_path(name), Drawing(str(svg), jpeg=name.endswith(".jpg")))
+        self.drawing(picture_path(name), svg)
+
+    def drawing(self, path, svg):
+        """Declares a picture anywhere in the data folder."""
+        self._add(path, Drawing(str(svg), jpeg=path.endswith(".jpg")))
 
     def word_picture(self, name, key, draw):
         """Declares a picture in every language: `draw` turns the string of `key` into SVG."""

@@ -28,8 +28,8 @@ class SoundsTest(unittest.TestCase):
 
     def test_a_loop_keeps_time_and_carries_its_last_note_round(self):
         last_beat = Section("C", {Player(instruments.music_box, 0.5): ". . . C5"})
-        decoded = vorbis.decode(vorbis.encode(mixing.loop(Score(80, 4, (last_beat,)))))
-        self.assertEqual(decoded.shape[1], waves.samples(3))
+        decoded = vorbis.decode(vorbis.encode(mixing.loop(Score(60, 4, (last_beat,)))))
+        self.assertEqual(decoded.shape[1], waves.samples(4))
         self.assertGreater(abs(decoded[:, :200]).max(), 0.8 * abs(decoded[:, -200:]).max())
 
     def test_silent_and_clipped_sounds_are_refused(self):

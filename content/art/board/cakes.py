@@ -32,7 +32,7 @@ _BOTTOM = 27
 _ICING_DEPTH = 13
 
 
-def _cherry():
+def cherry():
     shine = radial(*RED, centre=(0.35, 0.3), radius=0.8)
     return circle(0, 0, 5, fill=shine, stroke=RED.dark, stroke_width=1) + circle(-1.7, -1.8, 1.3, fill=WHITE)
 
@@ -62,7 +62,7 @@ def _sponge(flavour, top, layers):
 def cake(hits_left):
     flavour, top = FLAVOURS[-hits_left], -16 - 2.2 * hits_left
     plate = rounded_box(-31, _BOTTOM - 1.5, 62, 5, 2.5)
-    cherries = (placed(_cherry(), x=(index - (hits_left - 1) / 2) * 11, y=top + 1) for index in range(hits_left))
+    cherries = (placed(cherry(), x=(index - (hits_left - 1) / 2) * 11, y=top + 1) for index in range(hits_left))
     return group(
         drop_shadow(plate, drop=1, softness=0.6),
         _sponge(flavour, top, hits_left),

@@ -17,20 +17,23 @@ def _bubble(x, y, radius):
     )
 
 
-def goo():
+def goo_blob():
     outline = (
         "M-28-16C-31-30-17-32-9-28C-2-25 4-32 14-30C27-31 32-22 29-11C27-3 32 2 30 12C29 17 31 29 23 29"
         "C17 29 18 24 13 25C8 26 9 31 2 30.5C-5 30-5 25-10 25C-15 25-15 30-22 29C-32 28-29 17-29 10C-32 0-26-6-28-16Z"
     )
+    bubbles = (_bubble(*each) for each in ((21, -20, 3.5), (-21, 15, 3.2), (22, 14, 2.4), (14, -23, 1.8)))
+    return group(jelly(outline, GOO, 30), *bubbles, glint(-19, -22, -25, 5))
+
+
+def goo():
     return group(
-        jelly(outline, GOO, 30),
-        *(_bubble(*each) for each in ((21, -20, 3.5), (-21, 15, 3.2), (22, 14, 2.4), (14, -23, 1.8))),
+        goo_blob(),
         eye(-10, -4, 7, 0.6),
         eye(10, -4, 7, -0.6),
         mirrored(line("M3-9L17-15", GOO.dark, 4.2)),
         path("M-11 10Q0 14 11 9Q9 20 0 20Q-9 20-11 10Z", fill=PUPIL),
         mirrored(path("M2.5 11.5l2.7 4.5l2.6-5.5Z", fill=WHITE)),
-        glint(-19, -22, -25, 5),
     )
 
 
@@ -55,3 +58,4 @@ def goo_pot():
 def declare(catalog):
     catalog.picture("game_cell_type_bingdu", cell(goo()))
     catalog.picture("game_cell_type_bingdufashengqi", cell(goo_pot()))
+    catalog.picture("board/goo_blob", cell(goo_blob()))

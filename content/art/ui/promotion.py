@@ -1,0 +1,33 @@
+"""The three app icons of the map's promotion corner, and the sign of a video advert."""
+
+from art.ui.buttons import AZURE, HONEY
+from art.ui.glyphs import PLAY, sign
+from art.ui.treasure import icon
+from kit.finishes import plate, sparkle
+from kit.palette import GO, WHITE
+from kit.svg import document, placed, rect
+from kit.sweets import sweet
+
+_APP_ICONS = ((AZURE, "red"), (HONEY, "pink"), (GO, "orange"))
+
+
+def _app_icon(shades, colour):
+    return document(
+        96,
+        96,
+        plate(-45, -46, 90, 86, 24, shades, lip=6),
+        placed(sweet(colour), y=-3, rotate=-10, scale=1.15),
+        placed(sparkle(10), x=28, y=-28),
+        centred=True,
+    )
+
+
+def _film():
+    holes = (rect(x, y, 5, 5, 1.4, fill=WHITE) for x in (-26, 21) for y in (-17, -8, 1, 10))
+    return plate(-30, -23, 60, 44, 8, AZURE, lip=3, glossy=False) + "".join(holes) + placed(sign(PLAY), x=-1, y=-1, scale=0.72)
+
+
+def declare(catalog):
+    for number, (shades, colour) in enumerate(_APP_ICONS, start=1):
+        catalog.picture(f"new_game_icon{number}", _app_icon(shades, colour))
+    catalog.picture("btn_whtch_video", icon(_film(), 64))

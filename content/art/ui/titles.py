@@ -1,0 +1,60 @@
+"""The words on the popups' ribbons, in every language, and the figures that match them."""
+
+import functools
+import math
+
+from kit.bitmap_font import declare_bitmap_font
+from kit.lettering import lettering
+from kit.palette import WHITE
+from kit.svg import document, linear, placed
+from kit.typefaces import text_width
+
+_SIZE = 46
+_RIBBON_ROOM = 336
+# The level's number stands beside this word.
+_LEVEL_ROOM = 180
+_MARGIN = 7
+_EDGE = "#8a1c50"
+
+TITLES = {
+    "ui_best_value_text": "shop.offer",
+    "ui_get_lives_text": "shop.lives",
+    "ui_gifts_text": "shop.gift",
+    "ui_have_fun_text": "shop.having_fun",
+    "ui_outofmoves_text": "play.out_of_moves",
+    "ui_paused_text": "play.paused",
+    "ui_playwithplas_text": "shop.friends",
+    "ui_shop": "shop.gems",
+    "ui_unlimited_lives_text": "shop.unlimited_lives",
+    "ui_value_pack_text": "shop.value_pack",
+    "win_youwin": "play.you_win",
+    "titles/boosters": "shop.boosters",
+    "titles/goals": "play.goals",
+    "titles/gold": "shop.gold",
+    "titles/notice": "play.notice",
+    "titles/prize": "shop.prize",
+    "titles/purse": "shop.purse",
+    "titles/wheel": "shop.wheel",
+}
+
+
+def _embossed(text, size=_SIZE, room=None):
+    outlines = [(_EDGE, size * 0.095)]
+    return placed(lettering(text, size, _EDGE, outlines, room), y=size * 0.045) + lettering(
+        text, size, linear(WHITE, WHITE, "#ffe6bd"), outlines, room
+    )
+
+
+def _title(text, room=_RIBBON_ROOM):
+    width = 2 * math.ceil(min(room, text_width(text, _SIZE)) / 2 + _MARGIN)
+    return document(width, 72, _embossed(text, room=room), centred=True)
+
+
+def declare(catalog):
+    for name, key in TITLES.items():
+        catalog.word_picture(name, key, _title)
+    catalog.word_picture("ui_level_text", "play.level", functools.partial(_title, room=_LEVEL_ROOM))
+    catalog.word_picture("new_game_text", "play.new_game", functools.partial(_title, room=76))
+    for name, size in (("ribbon_num", _SIZE), ("moves_num", 58)):
+        glyph = functools.partial(_embossed, size=size)
+        declare_bitmap_font(catalog, name, "0123456789", glyph, size, margin=_MARGIN, tracking=2)

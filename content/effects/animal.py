@@ -42,7 +42,7 @@ def _caged():
 
 def _freed():
     effect = Effect("play_effect_tielongxiaochu", 72)
-    effect.swell("effects/rays", 1.9, end=56, tint=GOLD.light, rotation=[(0, 0), (56, 60)])
+    effect.flare("effects/rays", 1.9, end=56, tint=GOLD.light, rotation=[(0, 0), (56, 60)])
     effect.swell("effects/shock_wave", 1.1, end=24)
     effect.toss("effects/cage_bar", 9, reach=130, spread=46)
     effect.add(

@@ -14,7 +14,7 @@ def _add_glitter(effect, count, first, last):
 def _praise(word, rank):
     """The higher its rank, the more stars fly."""
     effect = Effect(f"play_effect_text_{word}", 66)
-    effect.swell("effects/rays", 2.4, end=44, tint=PRAISE_COLOURS[word].light, rotation=[(0, 0), (44, 40)])
+    effect.flare("effects/rays", 2.4, end=44, tint=PRAISE_COLOURS[word].light, rotation=[(0, 0), (44, 40)])
     effect.scatter(["effects/star"], 5 + rank, reach=270, start=2, scale=1.4)
     effect.add(
         f"play_text_{word}",
@@ -29,7 +29,7 @@ def _praise(word, rank):
 
 def _bonus_time():
     effect = Effect("play_effect_text_bonustime", 78)
-    effect.swell("effects/rainbow_rays", 2, start=10, end=70, hold=0.7, rotation=[(10, 0), (70, 60)])
+    effect.flare("effects/rainbow_rays", 2, start=10, end=70, hold=0.7, rotation=[(10, 0), (70, 60)])
     effect.scatter(["effects/star"], 14, reach=300, start=14, scale=1.5)
     effect.add(
         "play_text_bonustime",

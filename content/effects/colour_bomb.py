@@ -46,7 +46,7 @@ def _beam():
 
 def _burst():
     effect = Effect("play_effect_wuxiao_baozha", 40)
-    effect.swell("effects/rainbow_rays", 1.2, end=40, rotation=[(0, 90), (40, 160)])
+    effect.flare("effects/rainbow_rays", 1.2, end=40, rotation=[(0, 90), (40, 160)])
     effect.swell("effects/shock_wave", 0.95, start=14, end=36)
     _ball(effect, [(0, 0), (22, 540)], scale=[(0, 1.3), (14, 1.4, "backIn"), (22, 0)])
     effect.add("effects/glow", scale=[(14, 1), (30, 2.4)], opacity=shown(14, 20, 32))
@@ -56,7 +56,7 @@ def _burst():
 
 def _board_burst():
     effect = Effect("play_effect_wuxiaoquanping_baozha", 56)
-    effect.swell("effects/rainbow_rays", 3, end=44, rotation=[(0, 0), (44, 70)])
+    effect.flare("effects/rainbow_rays", 3, end=44, rotation=[(0, 0), (44, 70)])
     effect.swell("effects/shock_wave", 3.2, start=14, end=42, tint=_RAINBOW_TINTS[-1])
     effect.add("effects/glow", scale=[(0, 1, "quadOut"), (20, 5)], opacity=fading(14, 34))
     effect.scatter(["effects/sparkle"], 12, reach=330, start=10, scale=2, tints=_RAINBOW_TINTS)

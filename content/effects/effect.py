@@ -23,8 +23,8 @@ def shown(start, fade_from, end, opacity=OPAQUE):
 
 def swaying(start, end, *values):
     """Keys that ease through the values at even intervals and come back to the first."""
-    values = (*values, values[0])
-    return [(round(start + (end - start) * i / (len(values) - 1)), value, "sineInOut") for i, value in enumerate(values)]
+    interval = (end - start) / len(values)
+    return [(round(start + interval * index), value, "sineInOut") for index, value in enumerate((*values, values[0]))]
 
 
 def outward(distance, degrees):
@@ -64,6 +64,10 @@ class Effect:
         growth = [(start, scale / 3, "quadOut"), (end, scale)]
         fade_from = round(start + (end - start) * hold)
         self.add(picture, scale=growth, opacity=shown(start, fade_from, end, opacity), **members)
+
+    def flare(self, picture, scale, end, **options):
+        """A swell of light, which brightens what lies under it instead of greying as it fades."""
+        self.swell(picture, scale, end, blend="add", **options)
 
     def scatter(self, pictures, count, reach, start=0, scale=1.0, tints=(WHITE,), spin=200):
         """Pictures that shoot out all around and dwindle."""

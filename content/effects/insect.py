@@ -45,9 +45,8 @@ def _bee():
         position=swaying(*idle, (0, -1), (0, 6), (0, -1), (0, 6)) + swaying(*stunned, (-3, -4), (3, -4)),
         rotation=swaying(*idle, -3, 3) + swaying(*stunned, -12, 12),
     )
-    effect.show(
-        "face", (0, "board/bee_awake"), (84, "board/bee_blinking"), (92, "board/bee_awake"), (stunned[0], "board/bee_dizzy")
-    )
+    moods = (0, "awake"), (84, "blinking"), (92, "awake"), (stunned[0], "dizzy")
+    effect.show("face", *((frame, f"board/bee_{mood}") for frame, mood in moods))
     _add_circling_stars(effect)
     return effect
 

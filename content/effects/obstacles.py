@@ -8,7 +8,7 @@ from kit.palette import BLUE, GOLD, ICE, SPONGE
 
 def _cake_hit(hits, flavour):
     effect = Effect(f"play_effect_cake_{hits:02}", 32)
-    effect.swell("effects/puff", 1.15, end=14, hold=0.2, opacity=220, tint=flavour.icing.light, position=(0, 10))
+    effect.swell("effects/puff", 1.15, end=14, opacity=220, tint=flavour.sponge.light, position=(0, 10))
     effect.toss("effects/crumb", 7, reach=44, scale=0.75, tints=(flavour.sponge.light, flavour.icing.base))
     effect.toss("effects/cherry", 1, reach=54)
     return effect
@@ -42,7 +42,7 @@ def _biscuit_breaks():
 
 def _goo_bursts():
     effect = Effect("play_effect_bingduxiaochu", 30)
-    effect.swell("effects/splash_goo", 1.25, start=3, end=20, hold=0.5)
+    effect.flare("effects/splash_goo", 1.25, start=3, end=20, hold=0.5)
     squeeze = [(0, 1 / ZOOM), (4, (1.25 / ZOOM, 0.75 / ZOOM), "quadIn"), (10, 0)]
     effect.add("game_cell_type_bingdu", scale=squeeze)
     effect.toss("effects/droplet_goo", 7, reach=48, start=4, scale=0.85)

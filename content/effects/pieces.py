@@ -8,11 +8,12 @@ DROPLETS = [f"effects/droplet_{colour}" for colour in PIECE_COLOURS]
 # Far enough to cross the widest board from its edge.
 _SWEEP_REACH = 600
 _SWEEP_FRAMES = 28
+_SUGAR_DUST = (WHITE, "#ffe0ec")
 
 
 def _burst(number, colour):
     effect = Effect(f"play_effect_xiaochu_{colour}", 26)
-    effect.swell(f"effects/splash_{colour}", 1.1, start=3, end=16, hold=0.5)
+    effect.flare(f"effects/splash_{colour}", 1.1, start=3, end=16, hold=0.5)
     effect.add(f"game_cell_type_normal{number}", scale=[(0, 1 / ZOOM, "quadOut"), (3, 1.2 / ZOOM, "quadIn"), (8, 0)])
     effect.toss(f"effects/droplet_{colour}", 5, reach=44, start=4, scale=0.72)
     effect.scatter(["effects/sparkle"], 2, reach=38, start=4, scale=0.9)
@@ -59,8 +60,8 @@ def _cross():
 def _explosion(name, radius, length, pieces):
     effect = Effect(name, length)
     effect.swell("effects/shock_wave", radius * 1.25 / 128, end=length * 2 // 3, tint=YELLOW.light)
-    effect.scatter(["effects/puff"], pieces, reach=radius, start=3, scale=radius / 85, tints=(WHITE, "#ffe0ec"), spin=60)
-    effect.swell("effects/blast", radius / 60 / ZOOM, end=length // 2, hold=0.6, rotation=[(0, 0), (length, 40)])
+    effect.scatter(["effects/puff"], pieces, reach=radius, start=3, scale=radius / 85, tints=_SUGAR_DUST, spin=60)
+    effect.swell("effects/blast", radius / 60 / ZOOM, end=length // 2, hold=0.75, rotation=[(0, 0), (length, 40)])
     effect.scatter(DROPLETS, pieces, reach=radius * 1.35, scale=1.1)
     effect.scatter(["effects/sparkle"], pieces // 2, reach=radius * 1.2, start=4, scale=1.5, tints=(YELLOW.light,))
     return effect
@@ -70,7 +71,7 @@ def _timer_explosion():
     effect = Effect("play_effect_baozha_quanping", 54)
     effect.swell("effects/shock_wave", 3.6, start=6, end=34, tint=ORANGE.base)
     effect.scatter(["effects/puff"], 12, reach=300, start=8, scale=2.8, tints=("#6c6480", "#a49cb4"), spin=50)
-    effect.swell("effects/blast", 4.4 / ZOOM, start=6, end=32, hold=0.6, tint="#ffb090")
+    effect.flare("effects/blast", 4.4 / ZOOM, start=6, end=32, hold=0.6, tint=ORANGE.base)
     effect.swell("effects/blast", 2.6 / ZOOM, end=24, hold=0.6, rotation=20)
     effect.toss("effects/droplet_orange", 10, reach=260, start=6, scale=1.2)
     return effect
@@ -103,7 +104,7 @@ def _area_bomb_idle():
 
 def _special_appears(name, tint):
     effect = Effect(name, 32)
-    effect.swell("effects/rays", 1.15, end=32, tint=tint, rotation=[(0, 0), (32, 50)])
+    effect.flare("effects/rays", 1.15, end=32, tint=tint, rotation=[(0, 0), (32, 50)])
     effect.swell("effects/ring", 1.5, end=22)
     effect.scatter(["effects/sparkle"], 6, reach=66, scale=1.1, tints=(WHITE, tint))
     return effect

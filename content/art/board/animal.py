@@ -16,7 +16,8 @@ EAR_TURN = 12
 
 _SHEET = "game_cell_animal_and_chongzi"
 _SHEET_COLUMNS = 4
-_FUR = {"fill": radial(WHITE, WHITE, "#e6d8f0", centre=(0.45, 0.35), radius=0.7), "stroke": "#9a78b0", "stroke_width": 1.6}
+_FUR_EDGE = "#9a78b0"
+_FUR = {"fill": radial(WHITE, WHITE, "#e6d8f0", centre=(0.45, 0.35)), "stroke": _FUR_EDGE, "stroke_width": 1.6}
 _DOME = "M-57 42V-22C-57-50-30-57 0-57C30-57 57-50 57-22V42"
 # Each bar's x, and the stage at which it bends; it snaps one stage later.
 _BARS = ((-41, 5), (-22, 2), (22, 3), (41, 6))
@@ -44,7 +45,7 @@ def body():
     )
 
 
-_POUT = line("M0 8v2.5M-4 14Q0 9 4 14", PUPIL, 1.4) + mirrored(line("M8-11L15-8", "#9a78b0", 1.6))
+_POUT = line("M0 8v2.5M-4 14Q0 9 4 14", PUPIL, 1.4) + mirrored(line("M8-11L15-8", _FUR_EDGE, 1.6))
 FACES = {
     "sad": bead_eye(-11, 0, 4.8) + bead_eye(11, 0, 4.8) + _POUT + path("M15 5q4 6 0 7q-4-1 0-7Z", fill=ICE.base),
     "blinking": mirrored(line("M6.5 1Q11 4.5 15.5 1", PUPIL, 2)) + _POUT,
@@ -62,7 +63,8 @@ def portrait():
 
 
 def gilded(outline, width):
-    return line(outline, GOLD.dark, width + 2.4) + line(outline, GOLD.base, width) + line(outline, GOLD.light, width * 0.35)
+    coats = (GOLD.dark, width + 2.4), (GOLD.base, width), (GOLD.light, width * 0.35)
+    return group(*(line(outline, *coat) for coat in coats))
 
 
 def _bar(x, bends_at, stage):

@@ -28,8 +28,11 @@ def _slat(index):
 
 
 def _belt(middle, along, frame):
-    """Every second slat is an arrow, so the four frames move the belt by two slats."""
-    shift = 2 * frame / _FRAMES
+    """Every second slat is an arrow, so the four frames move the belt by two slats.
+
+    The belt rests on the first and the last frame, which are alike: their arrows show between the pieces.
+    """
+    shift = 2 * frame / (_FRAMES - 1)
     coats = (line(middle, colour, width, stroke_linecap="butt") for width, colour in _COATS)
     slats = (placed(_slat(index), **along((index + shift) / _SLATS)) for index in range(-2, _SLATS + 1))
     rivets = (placed(line("M0-28.5v0M0 28.5v0", WHITE, 2.4), **along(at)) for at in (0.25, 0.75))

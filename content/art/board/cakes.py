@@ -51,7 +51,8 @@ def _sponge(flavour, top, layers):
     outline, sponge = rounded_box(-27.5, top + 2, 55, _BOTTOM - top - 2, 5), flavour.sponge
     first = top + _ICING_DEPTH + 3
     pitch = (_BOTTOM - first) / (layers + 0.7)
-    fillings = (f"M-30 {first + pitch * (layer + 0.75):.1f}q5 2 10 0t10 0t10 0t10 0t10 0t10 0" for layer in range(layers))
+    wave = "q5 2 10 0" + "t10 0" * 5
+    fillings = (f"M-30 {first + pitch * (layer + 0.75):.1f}{wave}" for layer in range(layers))
     return group(
         path(outline, fill=linear(sponge.light, sponge.light, sponge.base)),
         group(*(line(each, flavour.filling, min(5, pitch * 0.42)) for each in fillings), clip_path=clip(path(outline))),

@@ -8,7 +8,7 @@ BLUSH = "#ff8cae"
 
 
 def mirrored(*children):
-    """The right half of a face, and its mirror image."""
+    """The right half of something, and its mirror image."""
     return group(*children) + placed(*children, scale=(-1, 1))
 
 

@@ -16,11 +16,13 @@ _COATS = (
     (1.8, "#c88a48", 1),
 )
 _PEARL_LINE = 6
+_GROUT = "#3c2f74"
 
 
-def _tile(colour, rim):
+def _tile(colour):
     sheen = linear((0, WHITE, 0.06), (1, WHITE, 0))
-    return document(CELL, CELL, rect(0, 0, CELL, CELL, fill=rim), *(rect(1, 1, 62, 62, 7, fill=f) for f in (colour, sheen)))
+    face = (rect(1, 1, CELL - 2, CELL - 2, 7, fill=paint) for paint in (colour, sheen))
+    return document(CELL, CELL, rect(0, 0, CELL, CELL, fill=_GROUT), *face)
 
 
 def _frame_quarter(region, pearls):
@@ -60,8 +62,8 @@ def _highlight():
 
 
 def declare(catalog):
-    catalog.picture("play_cell_bg_1", _tile("#4f4090", "#3c2f74"))
-    catalog.picture("play_cell_bg_2", _tile("#43357e", "#3c2f74"))
+    catalog.picture("play_cell_bg_1", _tile("#4f4090"))
+    catalog.picture("play_cell_bg_2", _tile("#43357e"))
     near = _PEARL_LINE
     catalog.picture("play_kuang_side", _frame_quarter(_straight, [(8, near), (24, near)]))
     catalog.picture("play_kuang_corner_nei", _frame_quarter(_convex, []))

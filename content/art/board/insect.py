@@ -31,7 +31,9 @@ def egg(stage):
     return group(
         drop_shadow(_EGG, drop=2, softness=1),
         path(_EGG, fill=radial(SHELL.light, SHELL.base, "#e0bc90", centre=(0.4, 0.3), radius=0.8)),
-        group(*(circle(*spot, fill=SPECKLE, opacity=0.85) for spot in spots), damage[stage], clip_path=clip(path(_EGG))),
+        group(
+            *(circle(*spot, fill=SPECKLE, opacity=0.85) for spot in spots), damage[stage], clip_path=clip(path(_EGG))
+        ),
         path(_EGG, fill="none", stroke=SHELL.dark, stroke_width=1.8),
         glint(-10, -18, -55, 4),
     )

@@ -1,6 +1,7 @@
 """Sugar ice, the mint biscuit, the lock, the bar and the nut."""
 
 from art.board.cell import cell
+from art.board.faces import mirrored
 from kit.finishes import drop_shadow, glint, jelly, sparkle
 from kit.palette import CHOCOLATE, GOLD, ICE, RED, SPONGE, WHITE, Shades
 from kit.svg import circle, clip, ellipse, group, line, linear, path, placed, radial, rect, rounded_box, star
@@ -61,10 +62,11 @@ def chain_link():
     return line(ring, SILVER.dark, 4.2) + line(ring, linear(SILVER.light, SILVER.base), 2.3)
 
 
-def _chain():
-    joints = "".join(f"M{x - 4} 0h8" for x in (-24, -8, 8, 24))
-    links = (placed(chain_link(), x=x) for x in range(-32, 33, 16))
-    return group(*links, line(joints, SILVER.dark, 4.4), line(joints, SILVER.light, 2.4))
+def _chain(links):
+    """It runs to the right from the origin."""
+    joints = "".join(f"M{16 * index + 4} 0h8" for index in range(links - 1))
+    rings = (placed(chain_link(), x=16 * index) for index in range(links))
+    return group(*rings, line(joints, SILVER.dark, 4.4), line(joints, SILVER.light, 2.4))
 
 
 def padlock():
@@ -79,10 +81,13 @@ def padlock():
 
 
 def lock():
+    """The chains cross low, which leaves the piece's shape and a timer bomb's number in sight."""
+    chains = placed(_chain(4), rotate=-50, scale=0.84), placed(_chain(3), rotate=18, scale=0.84)
     return group(
-        rect(-30.5, -30.5, 61, 61, 8, fill="none", stroke=SILVER.base, stroke_width=1.6, opacity=0.8),
-        *(placed(_chain(), rotate=turn) for turn in (45, -45)),
-        padlock(),
+        rect(-30.5, -30.5, 61, 61, 8, fill="none", stroke=SILVER.dark, stroke_width=3),
+        rect(-30.2, -30.2, 60.4, 60.4, 8, fill=SILVER.light, fill_opacity=0.12, stroke=SILVER.base, stroke_width=2),
+        placed(mirrored(*chains), y=18),
+        placed(padlock(), y=19, scale=1.12),
     )
 
 

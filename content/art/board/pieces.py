@@ -56,7 +56,7 @@ def timer_bomb(colour):
         placed(rect(-7, -30, 14, 10, 2.5, fill=iron, stroke="#cfc8f0", stroke_width=1.2), rotate=42),
         circle(0, 0, 25.5, fill=shell, stroke="#cfc8f0", stroke_width=1.4),
         placed(sweet(colour, shadow=False), y=-MIDDLES[colour] * 0.6, scale=0.9),
-        circle(0, 0, 13.5, fill=linear("#f2e6da", WHITE, WHITE), stroke=PIECE_COLOURS[colour].dark, stroke_width=2),
+        circle(0, 0, 14.3, fill=linear("#f2e6da", WHITE, WHITE), stroke=PIECE_COLOURS[colour].dark, stroke_width=2),
     )
     return group(
         line(fuse, GOLD.dark, 4.4),
@@ -93,7 +93,9 @@ def swirl():
 
 def swirl_shine():
     """What makes the swirl a glass ball; it stays still while the swirl turns."""
-    depth = radial((0, WHITE, 0.5), (0.35, WHITE, 0), (0.7, SHADOW, 0), (1, SHADOW, 0.5), centre=(0.4, 0.32), radius=0.7)
+    depth = radial(
+        (0, WHITE, 0.5), (0.35, WHITE, 0), (0.7, SHADOW, 0), (1, SHADOW, 0.5), centre=(0.4, 0.32), radius=0.7
+    )
     return group(
         circle(0, 0, SWIRL_RADIUS, fill=depth),
         circle(0, 0, SWIRL_RADIUS + 0.8, fill="none", stroke=GOLD.dark, stroke_width=4.4),

@@ -1,10 +1,10 @@
 """What flies about when things break."""
 
+from art.board.animal import gilded
+from art.board.cakes import cherry
 from art.board.goo import GOO
 from art.board.insect import SHELL, SPECKLE
 from art.board.obstacles import chain_link, mint_leaf, padlock
-from art.board.animal import gilded
-from art.board.cakes import cherry
 from kit.finishes import glint, jelly
 from kit.palette import GOLD, ICE, PIECE_COLOURS, WHITE, YELLOW
 from kit.svg import circle, document, group, line, linear, path, placed, polar, polygon, radial, star

@@ -65,7 +65,8 @@ def _comet(shades):
 def _shooting_star():
     body = path(star(19, 9.5, 5, 0.25), fill=radial(WHITE, YELLOW.base), stroke=GOLD.dark, stroke_width=1.6)
     # The game stretches it to twice its length in flight.
-    return group(placed(_comet(YELLOW), x=-3, scale=(0.55, 0.75)), placed(placed(body, rotate=18), x=32, scale=(0.7, 1.15)))
+    head = placed(placed(body, rotate=18), x=32, scale=(0.7, 1.15))
+    return placed(_comet(YELLOW), x=-3, scale=(0.55, 0.75)) + head
 
 
 def _beam(frame):

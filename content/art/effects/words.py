@@ -30,7 +30,8 @@ _NUMERALS = "0123456789+"
 
 def _candy_lettering(text, size, shades, edge, max_width=None):
     """Glossy letters, raised on their dark shade and iced in white."""
-    gloss = linear((0.2, mix(shades.light, WHITE, 0.6)), (0.5, shades.light), (0.52, mix(shades.light, shades.base, 0.6)), (0.85, shades.base))
+    top, waist = mix(shades.light, WHITE, 0.6), mix(shades.light, shades.base, 0.6)
+    gloss = linear((0.2, top), (0.5, shades.light), (0.52, waist), (0.85, shades.base))
 
     def layer(drop, fill, *outlines):
         return placed(lettering(text, size, fill, outlines, max_width), y=drop * edge)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+using Callback = std::function<void()>;
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class ShaderProgram;
+
+/// Where and how a node draws, given all its ancestors.
+struct DrawState {
+    Transform toWorld;
+    /// Tint and opacity.
+    Color color;
+    /// Higher is drawn later; equal is drawn in the order submitted.
+    int globalZ = 0;
+    /// Null for the standard program.
+    ShaderProgram* program = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Counted.h"
+
+namespace engine {
+
+/// The standard vertex shader with another fragment shader, compiled when first drawn with. The fragment shader gets
+/// `v_texCoord`, the premultiplied `v_color` and `u_texture`. One that does not compile is logged, and the standard
+/// program draws in its place.
+class ShaderProgram final : public Counted {
+public:
+    /// `name` is for the log.
+    ShaderProgram(std::string name, std::string fragmentSource)
+        : _name(std::move(name)), _fragmentSource(std::move(fragmentSource)) {}
+
+private:
+    std::string _name;
+    std::string _fragmentSource;
+};
+
+}  // namespace engine

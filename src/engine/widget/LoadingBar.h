@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Shows a part of its picture, from the left. It is anchored at its centre.
+class LoadingBar final : public Node {
+public:
+    LoadingBar();
+
+    /// A bar without a size takes its picture's.
+    void setPicture(Texture* texture);
+    float percent() const;
+    /// Held to 0..100.
+    void setPercent(float percent);
+};
+
+}  // namespace engine

@@ -1,7 +1,7 @@
 """The pieces of the archer, a cherub who is also a pastry chef. Each is drawn about the joint that it turns on."""
 
 from art.world.figure import figure
-from art.world.paint import LEAF, ball, cherry, heart, puffs, rod, shine, solid
+from art.world.paint import CANE, LEAF, ball, cherry, heart, puffs, rod, shine, solid
 from kit.palette import BERRY, GOLD, RED, WHITE, Shades
 from kit.svg import circle, clip, disc, ellipse, group, line, linear, path, placed, radial
 
@@ -9,7 +9,6 @@ SKIN = Shades("#fff2e4", "#ffd5b6", "#c0704c")
 HAIR = Shades("#ffe58a", "#f8b032", "#a85a14")
 LINEN = Shades("#ffffff", "#f8f3ff", "#8e76b8")
 FEATHER = Shades("#ffffff", "#e2f3ff", "#6c94d4")
-CANE = Shades(WHITE, WHITE, RED.dark)
 LASH = "#4a1c24"
 MOUTH = "#8c1c38"
 
@@ -21,7 +20,15 @@ EYES = ((-25, -52), (33, -52))
 
 @figure(-90, -140, 90, 4)
 def head():
-    curls = ((-66, -72, 20), (-62, -98, 22), (-36, -112, 24), (0, -114, 23), (36, -112, 24), (62, -98, 22), (67, -72, 19))
+    curls = (
+        (-66, -72, 20),
+        (-62, -98, 22),
+        (-36, -112, 24),
+        (0, -114, 23),
+        (36, -112, 24),
+        (62, -98, 22),
+        (67, -72, 19),
+    )
     face = "M-67 -66C-69 -106 -40 -122 0 -122C40 -122 69 -106 67 -66C78 -22 44 1 2 1C-42 1 -76 -22 -67 -66Z"
     fringe = (
         "M-70 -62C-80 -110 -46 -130 0 -130C46 -130 80 -110 70 -62C60 -66 54 -76 52 -88C44 -80 30 -80 22 -94"
@@ -39,7 +46,12 @@ def head():
             depth=4,
         ),
         line("M2 -37Q5 -34.5 8 -37", "#e08c6c", 2.4),
-        solid(fringe, HAIR, line("M-56 -96Q-50 -106 -40 -108M-28 -96Q-18 -99 -12 -106M34 -96Q42 -96 46 -101", "#fff6c8", 3.5), depth=4),
+        solid(
+            fringe,
+            HAIR,
+            line("M-56 -96Q-50 -106 -40 -108M-28 -96Q-18 -99 -12 -106M34 -96Q42 -96 46 -101", "#fff6c8", 3.5),
+            depth=4,
+        ),
         line("M-76 -76q-4 -10 5 -14M77 -76q4 -10 -5 -14", HAIR.dark, 1.8, opacity=0.6),
     )
 
@@ -76,7 +88,9 @@ def _laugh(size):
 
 
 def _tear(x, y):
-    drop = path("M0 -9C3 -4 7 0 7 4A7 7 0 0 1 -7 4C-7 0 -3 -4 0 -9Z", fill="#9be4ff", stroke="#3c90dc", stroke_width=1.4)
+    drop = path(
+        "M0 -9C3 -4 7 0 7 4A7 7 0 0 1 -7 4C-7 0 -3 -4 0 -9Z", fill="#9be4ff", stroke="#3c90dc", stroke_width=1.4
+    )
     return placed(drop, shine(-2, 3, 2.6, -70), x=x, y=y)
 
 

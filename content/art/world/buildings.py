@@ -3,13 +3,34 @@
 from art.world.figure import figure
 from art.world.garden import scoop, swirl
 from art.world.paint import (
-    AQUA, BISCUIT, COCOA, GINGER, ICING, LEMON, LILAC, MINT, PLUM, STRAWBERRY, VANILLA, ball, cherry, drips,
-    ground_shadow, heart, lattice, puffs, rod, scattered, shine, smile, solid, sprinkle,
+    AQUA,
+    BISCUIT,
+    CANE,
+    COCOA,
+    GINGER,
+    ICING,
+    LEMON,
+    LILAC,
+    MINT,
+    PLUM,
+    STRAWBERRY,
+    VANILLA,
+    ball,
+    cherry,
+    drips,
+    ground_shadow,
+    heart,
+    lattice,
+    puffs,
+    rod,
+    scattered,
+    shine,
+    smile,
+    solid,
+    sprinkle,
 )
-from kit.palette import BERRY, GOLD, RED, WHITE, Shades
+from kit.palette import BERRY, GOLD, RED, WHITE
 from kit.svg import circle, disc, ellipse, group, line, linear, path, placed, polar, rounded_box
-
-CANE = Shades(WHITE, WHITE, RED.dark)
 
 
 def _arch(x, y, width, height):
@@ -20,12 +41,19 @@ def _arch(x, y, width, height):
 def window(x, y, width=14, height=20):
     outline = _arch(x, y, width, height)
     bars = line(f"M{x} {y}v{-height}M{x - width / 2} {y - height * 0.45}h{width}", GINGER.base, 1.3)
-    return group(path(outline, fill=linear(LEMON.light, GOLD.base)), bars, line(outline, GINGER.dark, 4), line(outline, WHITE, 2))
+    return group(
+        path(outline, fill=linear(LEMON.light, GOLD.base)), bars, line(outline, GINGER.dark, 4), line(outline, WHITE, 2)
+    )
 
 
 def door(x, y, width, height):
     outline = _arch(x, y, width, height)
-    planks = line(f"M{x} {y}v{-height}M{x - width / 2} {y - height / 3}h{width}m0 {-height / 3}h{-width}", COCOA.dark, 1.4, opacity=0.6)
+    planks = line(
+        f"M{x} {y}v{-height}M{x - width / 2} {y - height / 3}h{width}m0 {-height / 3}h{-width}",
+        COCOA.dark,
+        1.4,
+        opacity=0.6,
+    )
     return line(outline, WHITE, 8) + solid(outline, COCOA, planks, depth=3, edge=1.5)
 
 
@@ -33,7 +61,12 @@ def drum(y, half, height, sponge, icing, *details):
     """A round tier of cake, iced on top, whose foot is at `y`."""
     sag, top = half * 0.16, y - height
     side = f"M{-half} {top}H{half}V{y}Q0 {y + 2 * sag} {-half} {y}Z"
-    filling = line(f"M{-half} {y - height * 0.3}Q0 {y - height * 0.3 + 2 * sag} {half} {y - height * 0.3}", WHITE, height * 0.09, opacity=0.7)
+    filling = line(
+        f"M{-half} {y - height * 0.3}Q0 {y - height * 0.3 + 2 * sag} {half} {y - height * 0.3}",
+        WHITE,
+        height * 0.09,
+        opacity=0.7,
+    )
     rim = half + 3
     cap = f"M{-rim} {top}C{-rim} {top - sag * 1.7} {rim} {top - sag * 1.7} {rim} {top}"
     cap += drips(-rim, rim, top + 5, min(20, height * 0.34), max(3, round(half / 9)), sag) + "Z"
@@ -44,13 +77,17 @@ def piping(y, half, shades, size=5):
     """Beads of cream round the foot of a drum."""
     count = round(half / size)
     spots = ((2 * index / count - 1) for index in range(count + 1))
-    return solid(puffs(*((half * at, y + half * 0.16 * (1 - at * at), size * 1.15) for at in spots)), shades, depth=2, edge=1.2)
+    return solid(
+        puffs(*((half * at, y + half * 0.16 * (1 - at * at), size * 1.15) for at in spots)), shades, depth=2, edge=1.2
+    )
 
 
 def whip(x, y, half, shades):
     """A piped peak of cream, as a roof."""
     outline = "M-30 0C-46 -14 -30 -34 -14 -44Q-2 -52 2 -68Q10 -50 20 -42C38 -28 44 -12 30 0Q0 10 -30 0Z"
-    ridges = line("M-22 2C-30 -20 0 -36 2 -66M2 6C-2 -18 14 -30 5 -60M22 2C30 -14 22 -32 12 -48", WHITE, 4.5, opacity=0.75)
+    ridges = line(
+        "M-22 2C-30 -20 0 -36 2 -66M2 6C-2 -18 14 -30 5 -60M22 2C30 -14 22 -32 12 -48", WHITE, 4.5, opacity=0.75
+    )
     return placed(solid(outline, shades, ridges, depth=6, edge=60 / half), x=x, y=y, scale=half / 32)
 
 
@@ -60,10 +97,19 @@ def pennant(x, y, shades):
 
 
 def tower(x, y, half, height, wall, roof):
-    bands = line("".join(f"M{-half} {-at}l{2 * half} {-half * 0.8}" for at in range(0, height, 26)), roof.base, 7, opacity=0.4)
+    bands = line(
+        "".join(f"M{-half} {-at}l{2 * half} {-half * 0.8}" for at in range(0, height, 26)), roof.base, 7, opacity=0.4
+    )
     shaft = solid(f"M{-half} {-height}H{half}V0Q0 {half * 0.4} {-half} 0Z", wall, bands, depth=half * 0.4)
     top = whip(0, -height, half * 1.2, roof)
-    return placed(shaft, window(0, -height + 38, half * 0.66, half), pennant(half * 0.07, -height - half * 2.4, BERRY), top, x=x, y=y)
+    return placed(
+        shaft,
+        window(0, -height + 38, half * 0.66, half),
+        pennant(half * 0.07, -height - half * 2.4, BERRY),
+        top,
+        x=x,
+        y=y,
+    )
 
 
 @figure(-142, -324, 150, 28)
@@ -108,8 +154,21 @@ def cupcake_house(cream, case):
         solid("M-62 -70H62L50 0Q0 14 -50 0Z", case, pleats, depth=9),
         door(0, 6, 28, 46),
         *(window(x, -22) for x in (-35, 35)),
-        solid(puffs(*((x, -76 - abs(x) * 0.1, 21) for x in range(-52, 53, 26)), (-26, -94, 22), (26, -94, 22), (0, -94, 22)), cream, sweets, depth=7),
-        solid("M-50 -102C-54 -128 -20 -142 0 -142S54 -128 50 -102Q0 -84 -50 -102Z", cream, sweets, shine(-26, -124, 10), depth=7),
+        solid(
+            puffs(
+                *((x, -76 - abs(x) * 0.1, 21) for x in range(-52, 53, 26)), (-26, -94, 22), (26, -94, 22), (0, -94, 22)
+            ),
+            cream,
+            sweets,
+            depth=7,
+        ),
+        solid(
+            "M-50 -102C-54 -128 -20 -142 0 -142S54 -128 50 -102Q0 -84 -50 -102Z",
+            cream,
+            sweets,
+            shine(-26, -124, 10),
+            depth=7,
+        ),
         cherry(0, -148, 13),
     )
 
@@ -121,7 +180,12 @@ MILL_HUB = (0, -104)
 def mill():
     return (
         ground_shadow(54, y=2),
-        solid("M-28 -104H28L42 0Q0 12 -42 0Z", VANILLA, line("M-40 -46Q0 -34 40 -46M-40 -76Q0 -66 40 -76", STRAWBERRY.base, 9), depth=9),
+        solid(
+            "M-28 -104H28L42 0Q0 12 -42 0Z",
+            VANILLA,
+            line("M-40 -46Q0 -34 40 -46M-40 -76Q0 -66 40 -76", STRAWBERRY.base, 9),
+            depth=9,
+        ),
         door(0, 5, 24, 36),
         whip(0, -98, 27, BERRY),
     )
@@ -129,7 +193,9 @@ def mill():
 
 @figure(-72, -72, 72, 72)
 def mill_sails():
-    sail = line("M0 0V-66", COCOA.base, 4) + solid(rounded_box(1, -68, 21, 48, 3), BISCUIT, lattice(76, 8, BISCUIT.dark), depth=3, edge=1.5)
+    sail = line("M0 0V-66", COCOA.base, 4) + solid(
+        rounded_box(1, -68, 21, 48, 3), BISCUIT, lattice(76, 8, BISCUIT.dark), depth=3, edge=1.5
+    )
     return *(placed(sail, rotate=90 * index) for index in range(4)), swirl(11, RED, 1.6)
 
 
@@ -146,18 +212,28 @@ def wheel_stand():
 def wheel():
     spokes = "".join("M0 0L{:.1f} {:.1f}".format(*polar(WHEEL_RADIUS, 30 * index)) for index in range(12))
     bulbs = (ball(*polar(WHEEL_RADIUS, 30 * index), 5.5, (LEMON, AQUA, MINT)[index % 3]) for index in range(12))
-    return rod(spokes, VANILLA, 2), rod(disc(36), LEMON, 4), rod(disc(WHEEL_RADIUS), STRAWBERRY, 11), *bulbs, swirl(15, BERRY, 1.8)
+    return (
+        rod(spokes, VANILLA, 2),
+        rod(disc(36), LEMON, 4),
+        rod(disc(WHEEL_RADIUS), STRAWBERRY, 11),
+        *bulbs,
+        swirl(15, BERRY, 1.8),
+    )
 
 
 @figure(-17, -6, 17, 32)
 def wheel_car():
-    return line("M0 0L-10 14M0 0L10 14", COCOA.base, 1.8), solid("M-14 13H14C14 34 -14 34 -14 13Z", AQUA, line("M-14 15H14", WHITE, 4), depth=3, edge=1.5)
+    return line("M0 0L-10 14M0 0L10 14", COCOA.base, 1.8), solid(
+        "M-14 13H14C14 34 -14 34 -14 13Z", AQUA, line("M-14 15H14", WHITE, 4), depth=3, edge=1.5
+    )
 
 
 @figure(-76, -150, 76, 18)
 def chocolate_fountain():
     def basin(y, half):
-        bowl = solid(f"M{-half} {y}H{half}C{half} {y + half * 0.55} {-half} {y + half * 0.55} {-half} {y}Z", GOLD, depth=4)
+        bowl = solid(
+            f"M{-half} {y}H{half}C{half} {y + half * 0.55} {-half} {y + half * 0.55} {-half} {y}Z", GOLD, depth=4
+        )
         flow = f"M{-half - 2} {y}C{-half} {y - half * 0.36} {half} {y - half * 0.36} {half + 2} {y}"
         flow += drips(-half - 2, half + 2, y + 3, 18, round(half / 7), half * 0.1) + "Z"
         return bowl + solid(flow, COCOA, shine(-half * 0.45, y - half * 0.08, half * 0.2, -8, 0.5), depth=3, edge=1.5)
@@ -184,7 +260,13 @@ def chocolate_bar(wrapper):
 @figure(-28, -52, 28, 9)
 def truffle(shades):
     drizzle = line("M-20 -30Q-6 -44 4 -46M-18 -18Q0 -38 16 -40M-4 -16Q10 -30 22 -30", WHITE, 2.4, opacity=0.85)
-    case = solid("M-23 -18Q0 -10 23 -18L17 1Q0 6 -17 1Z", GOLD, line("M-12 -14L-9 3M0 -13V4M12 -14L9 3", GOLD.dark, 1.3), depth=3, edge=1.5)
+    case = solid(
+        "M-23 -18Q0 -10 23 -18L17 1Q0 6 -17 1Z",
+        GOLD,
+        line("M-12 -14L-9 3M0 -13V4M12 -14L9 3", GOLD.dark, 1.3),
+        depth=3,
+        edge=1.5,
+    )
     return ground_shadow(27), solid(disc(21, 0, -27), shades, drizzle), case
 
 
@@ -205,13 +287,22 @@ def gingerbread_man():
 
 @figure(-32, -58, 32, 9)
 def cookie():
-    chips = (solid(disc(size, x, y), COCOA, depth=1.5, edge=0) for x, y, size in ((-12, -38, 4.5), (8, -42, 4), (15, -24, 5), (-3, -25, 3.5), (-15, -18, 4), (3, -9, 4)))
+    chips = (
+        solid(disc(size, x, y), COCOA, depth=1.5, edge=0)
+        for x, y, size in ((-12, -38, 4.5), (8, -42, 4), (15, -24, 5), (-3, -25, 3.5), (-15, -18, 4), (3, -9, 4))
+    )
     return ground_shadow(30), solid(disc(27, 0, -27), BISCUIT, *chips)
 
 
 @figure(-92, -180, 92, 16)
 def sundae_peak():
-    sauce = solid("M-30 -126C-26 -158 26 -158 30 -126" + drips(-30, 30, -126, 18, 5) + "Z", COCOA, shine(-12, -140, 6), depth=3, edge=1.2)
+    sauce = solid(
+        "M-30 -126C-26 -158 26 -158 30 -126" + drips(-30, 30, -126, 18, 5) + "Z",
+        COCOA,
+        shine(-12, -140, 6),
+        depth=3,
+        edge=1.2,
+    )
     return (
         ground_shadow(92, y=3),
         rod("M28 -100L62 -156", BISCUIT, 11, stripes=COCOA.base),
@@ -241,16 +332,34 @@ def snowman():
 @figure(-48, -76, 48, 12)
 def jelly_mould(shades):
     outline = "M-38 -4L-30 -46Q-28 -58 -16 -54Q0 -64 16 -54Q28 -58 30 -46L38 -4Q30 4 19 1Q0 9 -19 1Q-30 4 -38 -4Z"
-    flutes = line("M-16 -52L-20 0M16 -52L20 0", shades.dark, 2, opacity=0.3) + line("M-25 -44L-29 -16", WHITE, 4, opacity=0.7)
+    flutes = line("M-16 -52L-20 0M16 -52L20 0", shades.dark, 2, opacity=0.3) + line(
+        "M-25 -44L-29 -16", WHITE, 4, opacity=0.7
+    )
     dish = ellipse(0, 0, 46, 10, fill=WHITE, stroke=LILAC.dark, stroke_width=1.6)
     return dish, solid(outline, shades, flutes, smile(0, -28), depth=6), ball(0, -65, 7, RED)
 
 
 @figure(-58, -130, 62, 9)
 def palm():
-    frond = solid("M0 0C14 -24 42 -20 52 4C34 -6 16 -4 0 0Z", MINT, line("M4 -3Q28 -18 48 0", MINT.dark, 1.2, opacity=0.5), depth=3, edge=1.6)
-    fronds = (placed(frond, x=4, y=-86, rotate=side * turn, scale=(side * size, size)) for turn, size in ((-44, 0.8), (24, 0.9), (-6, 1)) for side in (-1, 1))
-    return ground_shadow(28), rod("M0 -4Q-8 -44 4 -84", BISCUIT, 11, stripes=GINGER.base), *fronds, ball(-3, -80, 6.5, RED), ball(10, -79, 6.5, RED)
+    frond = solid(
+        "M0 0C14 -24 42 -20 52 4C34 -6 16 -4 0 0Z",
+        MINT,
+        line("M4 -3Q28 -18 48 0", MINT.dark, 1.2, opacity=0.5),
+        depth=3,
+        edge=1.6,
+    )
+    fronds = (
+        placed(frond, x=4, y=-86, rotate=side * turn, scale=(side * size, size))
+        for turn, size in ((-44, 0.8), (24, 0.9), (-6, 1))
+        for side in (-1, 1)
+    )
+    return (
+        ground_shadow(28),
+        rod("M0 -4Q-8 -44 4 -84", BISCUIT, 11, stripes=GINGER.base),
+        *fronds,
+        ball(-3, -80, 6.5, RED),
+        ball(10, -79, 6.5, RED),
+    )
 
 
 @figure(-54, -180, 54, 14)
@@ -279,8 +388,17 @@ def boat():
 
 @figure(-38, -84, 38, 9)
 def crystals(shades):
-    shard = solid("M-11 0L-13 -56L0 -78L13 -56L11 0Z", shades, path("M-13 -56L0 -78L-2 -52V0H-11Z", fill=WHITE, opacity=0.45), depth=4, edge=1.6)
-    return ground_shadow(34), *(placed(shard, x=x, y=y, rotate=turn, scale=size) for x, y, turn, size in ((0, -2, 0, 1), (-12, 0, -26, 0.64), (12, 1, 24, 0.7)))
+    shard = solid(
+        "M-11 0L-13 -56L0 -78L13 -56L11 0Z",
+        shades,
+        path("M-13 -56L0 -78L-2 -52V0H-11Z", fill=WHITE, opacity=0.45),
+        depth=4,
+        edge=1.6,
+    )
+    return ground_shadow(34), *(
+        placed(shard, x=x, y=y, rotate=turn, scale=size)
+        for x, y, turn, size in ((0, -2, 0, 1), (-12, 0, -26, 0.64), (12, 1, 24, 0.7))
+    )
 
 
 @figure(-32, -60, 32, 9)
@@ -303,7 +421,10 @@ def observatory():
 
 @figure(-62, -124, 62, 12)
 def toadstool_house():
-    spots = (ellipse(x, y, size, size * 0.8, fill=WHITE, opacity=0.92) for x, y, size in ((-34, -82, 11), (0, -104, 10), (32, -86, 12), (-2, -72, 7)))
+    spots = (
+        ellipse(x, y, size, size * 0.8, fill=WHITE, opacity=0.92)
+        for x, y, size in ((-34, -82, 11), (0, -104, 10), (32, -86, 12), (-2, -72, 7))
+    )
     return (
         ground_shadow(52),
         solid("M-28 -62H28Q42 -24 36 0Q0 10 -36 0Q-42 -24 -28 -62Z", VANILLA, depth=8),

@@ -4,8 +4,25 @@ import math
 
 from art.world.figure import figure
 from art.world.paint import (
-    BISCUIT, COCOA, ICING, LEAF, LEMON, VANILLA, ball, cherry, drips, ground_shadow, lattice, polyline, puffs, rod,
-    scattered, shine, smile, solid, sprinkle,
+    BISCUIT,
+    COCOA,
+    ICING,
+    LEAF,
+    LEMON,
+    VANILLA,
+    ball,
+    cherry,
+    drips,
+    ground_shadow,
+    lattice,
+    polyline,
+    puffs,
+    rod,
+    scattered,
+    shine,
+    smile,
+    solid,
+    sprinkle,
 )
 from kit.palette import RED, WHITE, Shades, mix
 from kit.svg import circle, disc, ellipse, line, path, placed, polar, polygon
@@ -17,7 +34,9 @@ def swirl(radius, shades, turns=2.6):
     spiral = polyline(polar(radius * 1.05 * step / steps, 360 * turns * step / steps) for step in range(steps + 1))
     winding = line(spiral, WHITE, radius / turns * 0.42, opacity=0.92)
     strong = Shades(mix(shades.light, shades.base, 0.6), shades.base, shades.dark)
-    return solid(disc(radius), strong, winding, depth=radius * 0.14) + shine(-radius * 0.42, -radius * 0.56, radius * 0.26)
+    return solid(disc(radius), strong, winding, depth=radius * 0.14) + shine(
+        -radius * 0.42, -radius * 0.56, radius * 0.26
+    )
 
 
 @figure(-38, -116, 38, 8)
@@ -65,14 +84,21 @@ def cupcake(cream, case):
         ground_shadow(33),
         solid("M-29 -32H29L22 0Q0 6 -22 0Z", case, pleats),
         solid(puffs((-22, -36, 13), (0, -34, 14), (22, -36, 13), (-11, -44, 13), (11, -44, 13)), cream),
-        solid("M-24 -49C-26 -64 -10 -70 0 -70S26 -64 24 -49Q0 -40 -24 -49Z", cream, scattered(sprinkle, -22, -66, 22, -46, 11)),
+        solid(
+            "M-24 -49C-26 -64 -10 -70 0 -70S26 -64 24 -49Q0 -40 -24 -49Z",
+            cream,
+            scattered(sprinkle, -22, -66, 22, -46, 11),
+        ),
         cherry(0, -73, 7.5),
     )
 
 
 @figure(-38, -70, 38, 9)
 def toadstool(shades):
-    spots = (ellipse(x, y, size, size * 0.8, fill=WHITE, opacity=0.92) for x, y, size in ((-18, -46, 7), (5, -57, 6), (21, -41, 6)))
+    spots = (
+        ellipse(x, y, size, size * 0.8, fill=WHITE, opacity=0.92)
+        for x, y, size in ((-18, -46, 7), (5, -57, 6), (21, -41, 6))
+    )
     return (
         ground_shadow(28),
         solid("M-12 -34H12L16 -4Q0 7 -16 -4Z", VANILLA, smile(0, -16, 0.62)),
@@ -87,7 +113,14 @@ def strawberry():
         ground_shadow(28),
         solid("M0 -62C44 -76 40 -18 8 1Q0 5 -8 1C-40 -18 -44 -76 0 -62Z", RED, seeds, shine(-19, -46, 7, -60), depth=6),
         rod("M0 -64q0 -8 5 -13", LEAF, 3.5),
-        solid(polygon([(-26, -62), (-8, -69), (8, -69), (26, -62), (11, -59), (13, -49), (0, -57), (-13, -49), (-11, -59)], 0.2), LEAF, depth=2),
+        solid(
+            polygon(
+                [(-26, -62), (-8, -69), (8, -69), (26, -62), (11, -59), (13, -49), (0, -57), (-13, -49), (-11, -59)],
+                0.2,
+            ),
+            LEAF,
+            depth=2,
+        ),
     )
 
 
@@ -112,9 +145,13 @@ def fir(shades):
 
 
 def scoop(x, y, radius, shades):
-    frill = [(x + radius * at, y + radius * (0.72 - 0.2 * at * at), radius * 0.28) for at in (-0.84, -0.42, 0, 0.42, 0.84)]
+    frill = [
+        (x + radius * at, y + radius * (0.72 - 0.2 * at * at), radius * 0.28) for at in (-0.84, -0.42, 0, 0.42, 0.84)
+    ]
     dome = f"M{x - radius} {y + radius * 0.5}C{x - radius * 1.15} {y - radius * 1.4} {x + radius * 1.15} {y - radius * 1.4} {x + radius} {y + radius * 0.5}Z"
-    return solid(dome + puffs(*frill), shades, shine(x - radius * 0.42, y - radius * 0.46, radius * 0.26), depth=radius * 0.18)
+    return solid(
+        dome + puffs(*frill), shades, shine(x - radius * 0.42, y - radius * 0.46, radius * 0.26), depth=radius * 0.18
+    )
 
 
 @figure(-33, -128, 33, 8)
@@ -132,13 +169,19 @@ def cornet(lower, upper):
 def ice_lolly(shades):
     dip = solid("M-24 -94H24" + drips(-24, 24, -70, 14, 4) + "Z", COCOA, depth=2, edge=0)
     outline = "M-22 -70C-22 -98 22 -98 22 -70V-28Q22 -22 16 -22H-16Q-22 -22 -22 -28Z"
-    return ground_shadow(20), rod("M0 -3V-26", BISCUIT, 8), solid(outline, shades, dip, shine(-10, -81, 5), smile(0, -44, 0.85))
+    return (
+        ground_shadow(20),
+        rod("M0 -3V-26", BISCUIT, 8),
+        solid(outline, shades, dip, shine(-10, -81, 5), smile(0, -44, 0.85)),
+    )
 
 
 @figure(-42, -80, 42, 10)
 def doughnut(shades):
     hole = "M-10 -39a10 10 0 0 0 20 0a10 10 0 0 0 -20 0Z"
-    glaze = polygon([(x, y - 40) for x, y in (polar(30 + 3.5 * math.cos(step * math.pi), step * 20) for step in range(18))], 0.5)
+    glaze = polygon(
+        [(x, y - 40) for x, y in (polar(30 + 3.5 * math.cos(step * math.pi), step * 20) for step in range(18))], 0.5
+    )
     return (
         ground_shadow(34),
         solid(disc(38, 0, -38) + hole, BISCUIT),
@@ -150,7 +193,12 @@ def doughnut(shades):
 def macarons(lower, upper):
     def macaron(x, y, shades):
         shells = solid("M-28 -8H28C30 6 -30 6 -28 -8Z", shades, depth=3), rod("M-25 -11H25", ICING, 5)
-        return placed(*shells, solid("M-28 -15C-30 -37 30 -37 28 -15Q0 -11 -28 -15Z", shades, shine(-12, -24, 6, -15), depth=3), x=x, y=y)
+        return placed(
+            *shells,
+            solid("M-28 -15C-30 -37 30 -37 28 -15Q0 -11 -28 -15Z", shades, shine(-12, -24, 6, -15), depth=3),
+            x=x,
+            y=y,
+        )
 
     return ground_shadow(36), macaron(0, 0, lower), macaron(3, -31, upper)
 
@@ -159,4 +207,10 @@ def macarons(lower, upper):
 def flower(shades):
     petals = puffs(*((x, y - 28, 7) for x, y in (polar(9, 72 * index) for index in range(5))))
     leaves = solid("M0 -2Q-14 -2 -15 -13Q-3 -13 0 -2Q3 -13 15 -13Q14 -2 0 -2Z", LEAF, depth=2, edge=1.2)
-    return ground_shadow(15), line("M0 0V-20", LEAF.dark, 3), leaves, solid(petals, shades, depth=2, edge=1.4), ball(0, -28, 4.5, LEMON, edge=1)
+    return (
+        ground_shadow(15),
+        line("M0 0V-20", LEAF.dark, 3),
+        leaves,
+        solid(petals, shades, depth=2, edge=1.4),
+        ball(0, -28, 4.5, LEMON, edge=1),
+    )

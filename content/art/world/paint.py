@@ -20,6 +20,7 @@ BISCUIT = Shades("#ffe0a0", "#eeb262", "#9c5a20")
 GINGER = Shades("#e8a45c", "#c47432", "#74380e")
 COCOA = Shades("#b47a4e", "#824622", "#48200a")
 PLUM = Shades("#a48cf5", "#6448cc", "#32207c")
+CANE = Shades(WHITE, WHITE, RED.dark)
 
 SPRINKLE_COLOURS = (RED.base, YELLOW.base, GREEN.base, BLUE.base, PINK.base, WHITE)
 
@@ -78,13 +79,14 @@ def polyline(points):
 
 def drips(left, right, y, length, count, sag=0):
     """Path commands for the runny lower edge of icing, from right to left. It hangs `sag` lower in the middle."""
+    return drips_along(lambda x: y + sag * math.sin(math.pi * (x - left) / (right - left)), left, right, length, count)
+
+
+def drips_along(level, left, right, length, count):
+    """Drips that hang from the curve y = level(x)."""
     chance = random.Random(count)
     step = (right - left) / count
-
-    def level(x):
-        return y + sag * math.sin(math.pi * (x - left) / (right - left))
-
-    commands = f"L{right} {y}"
+    commands = f"L{right} {level(right):.1f}"
     for index in range(count):
         start, middle, end = (right - step * (index + part) for part in (0, 0.5, 1))
         tip = level(middle) + length * chance.uniform(*((0.75, 1) if index % 2 else (0.35, 0.6)))

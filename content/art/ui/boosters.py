@@ -75,7 +75,8 @@ def padlock():
 
 
 def _locked_slot():
-    return document(88, 88, circle(0, 0, 41, fill=linear("#dcb884", "#f3d9ac"), stroke="#d0a56a", stroke_width=2), padlock(), centred=True)
+    hollow = circle(0, 0, 41, fill=linear("#dcb884", "#f3d9ac"), stroke="#d0a56a", stroke_width=2)
+    return document(88, 88, hollow, padlock(), centred=True)
 
 
 def declare(catalog):

@@ -54,11 +54,15 @@ def _struck_out(glyph):
     return group(sign(glyph), opacity=0.6) + sign(Glyph(stroked="M-18-18L18 18", weight=5.5))
 
 
+def _green_badge(glyph, zoom=1):
+    return document(36, 36, badge(GO), placed(sign(glyph), scale=0.52), centred=True, zoom=zoom)
+
+
 def declare(catalog):
     signs = {name: sign(glyph) for name, glyph in GLYPHS.items()}
     signs["ui_paused_horn_off"] = _struck_out(GLYPHS["ui_paused_horn_on"])
     signs["ui_paused_note_off"] = _struck_out(NOTE)
     for name, drawing in signs.items():
         catalog.picture(name, document(SIZE, SIZE, drawing, centred=True))
-    catalog.picture("parts/add_badge", document(36, 36, badge(GO), placed(sign(PLUS), scale=0.52), centred=True))
-    catalog.picture("parts/tick_badge", document(36, 36, badge(GO), placed(sign(TICK), scale=0.52), centred=True, zoom=1.4))
+    catalog.picture("parts/add_badge", _green_badge(PLUS))
+    catalog.picture("parts/tick_badge", _green_badge(TICK, zoom=1.4))

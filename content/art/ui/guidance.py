@@ -7,12 +7,14 @@ from kit.svg import circle, document, group, line, linear, path, placed, rect
 
 def _bubble():
     """Dark, because the game writes on it in white, to within 15 units of the picture's edge."""
-    outline = "M33 14H387Q417 14 417 44V156Q417 186 387 186H96Q76 197 44 197Q56 193 58 186H33Q3 186 3 156V44Q3 14 33 14Z"
+    outline = (
+        "M33 18H387Q417 18 417 48V146Q417 176 387 176H112Q88 195 48 196Q64 188 66 176H33Q3 176 3 146V48Q3 18 33 18Z"
+    )
     return document(
         420,
         200,
         outlined(outline, linear("#e8488e", "#b02464"), CREAM.light, 5),
-        rect(18, 22, 384, 26, 13, fill=linear((0, WHITE, 0.3), (1, WHITE, 0))),
+        rect(18, 26, 384, 26, 13, fill=linear((0, WHITE, 0.3), (1, WHITE, 0))),
     )
 
 

@@ -10,8 +10,8 @@ POPUP_WIDTH = 560
 # The popup's picture begins this far above its panel, so that the ribbon lies inside the popup's size.
 _HEADROOM = 46
 _ICING = "#ffc6de"
-# Each drip of the icing: its width, and how far it hangs.
-_DRIPS = ((34, 34), (30, 12), (38, 22), (44, 8), (46, 14), (44, 6), (44, 12), (44, 6), (46, 14), (44, 8), (42, 20), (32, 10), (36, 38))
+_DRIP_WIDTHS = (34, 30, 38, 44, 46, 44, 44, 44, 46, 44, 42, 32, 36)
+_DRIP_LENGTHS = (44, 16, 29, 10, 18, 8, 16, 8, 18, 10, 26, 13, 49)
 _SPRINKLES = ((24, 122, 60), (46, 108, -20), (92, 114, 25), (468, 114, -30), (505, 110, 40), (536, 126, -65))
 
 
@@ -24,13 +24,14 @@ def _slab(x, y, width, height, radius, lip):
 
 
 def _icing():
-    hem = "".join(f"c{width * 0.05} {drop * 1.3} {width * 0.95} {drop * 1.3} {width} 0q1.5-5 3 0" for width, drop in _DRIPS)
+    drips = zip(_DRIP_WIDTHS, _DRIP_LENGTHS)
+    hem = "".join(f"c2 {length} {width - 2} {length} {width} 0q1.5-5 3 0" for width, length in drips)
     outline = f"M0 0V112{hem}V0Z"
-    colours = [shades.base for shades in PIECE_COLOURS.values()]
+    sprinkles = (line("M-4 0H4", shades.base, 4.5) for shades in PIECE_COLOURS.values())
     return group(
         placed(path(outline, fill=CREAM.dark, opacity=0.2), y=4),
         outlined(outline, _ICING, "#f094bc", 2),
-        *(placed(line("M-4 0H4", colour, 4.5), x=x, y=y, rotate=turn) for (x, y, turn), colour in zip(_SPRINKLES, colours)),
+        *(placed(sprinkle, x=x, y=y, rotate=turn) for sprinkle, (x, y, turn) in zip(sprinkles, _SPRINKLES)),
     )
 
 
@@ -51,7 +52,6 @@ def _ribbon():
         outlined("M-190 32L-160 46V30Z", "#7c1244", "#7c1244", 3),
     )
     band = "M-190-34Q0-56 190-34Q196 0 190 34Q0 26-190 34Q-196 0-190-34Z"
-    stitches = {"stroke_dasharray": "7 8", "opacity": 0.55}
     return document(
         480,
         104,
@@ -60,7 +60,7 @@ def _ribbon():
         placed(outlined(band, BERRY.dark, BERRY.dark, 3), y=5),
         outlined(band, linear(BERRY.light, BERRY.base), BERRY.dark, 3),
         path("M-184-29Q0-51 184-29V-14Q0-30-184-14Z", fill=WHITE, opacity=0.25),
-        line("M-180 26Q0 19 180 26", WHITE, 2, **stitches),
+        line("M-180 26Q0 19 180 26", WHITE, 2, stroke_dasharray="7 8", opacity=0.55),
         centred=True,
     )
 
@@ -85,6 +85,10 @@ def _card():
     )
 
 
+def _tag():
+    return document(48, 30, rect(1, 1, 46, 28, 14, fill=CHOCOLATE.base, stroke=CREAM.light, stroke_width=2))
+
+
 def _score_fill():
     box = (0, 0, 336, 18, 9)
     stripes = (line(f"M{x} 22l14-26", WHITE, 6, opacity=0.22) for x in range(0, 336, 18))
@@ -98,7 +102,7 @@ def _score_fill():
 
 
 def _rays():
-    fade = radial((0, GOLD.base, 0.95), (0.55, GOLD.base, 0.5), (1, GOLD.base, 0), centre=(0, 0), radius=150, gradientUnits="userSpaceOnUse")
+    fade = radial((0, GOLD.base, 0.95), (0.55, GOLD.base, 0.5), (1, GOLD.base, 0))
     beams = "".join(polygon([(0, 0), polar(152, turn - 8), polar(152, turn + 8)]) for turn in range(0, 360, 30))
     return document(300, 300, path(beams, fill=fade), glow(110, GOLD.light), centred=True)
 
@@ -122,7 +126,7 @@ def declare(catalog):
     catalog.picture("parts/well", _well(64, 52, 24, "#f5dcb0", "#e2bc84"))
     catalog.picture("parts/card", _card())
     catalog.picture("parts/plaque", wide_plate(124, 116, BERRY, radius=28))
-    catalog.picture("parts/tag", document(48, 30, rect(1, 1, 46, 28, 14, fill=CHOCOLATE.base, stroke=CREAM.light, stroke_width=2)))
+    catalog.picture("parts/tag", _tag())
     catalog.picture("parts/trough", _well(344, 28, 13, "#8a5a34", CHOCOLATE.dark))
     catalog.picture("play_ui_score", _score_fill())
     catalog.picture("parts/rosette", _rosette())

@@ -5,7 +5,7 @@ from art.ui.glyphs import PLAY, sign
 from art.ui.treasure import icon
 from kit.finishes import plate, sparkle
 from kit.palette import GO, WHITE
-from kit.svg import document, placed, rect
+from kit.svg import document, group, placed, rect
 from kit.sweets import sweet
 
 _APP_ICONS = ((AZURE, "red"), (HONEY, "pink"), (GO, "orange"))
@@ -24,7 +24,8 @@ def _app_icon(shades, colour):
 
 def _film():
     holes = (rect(x, y, 5, 5, 1.4, fill=WHITE) for x in (-26, 21) for y in (-17, -8, 1, 10))
-    return plate(-30, -23, 60, 44, 8, AZURE, lip=3, glossy=False) + "".join(holes) + placed(sign(PLAY), x=-1, y=-1, scale=0.72)
+    frame = plate(-30, -23, 60, 44, 8, AZURE, lip=3, glossy=False)
+    return group(frame, *holes, placed(sign(PLAY), x=-1, y=-1, scale=0.72))
 
 
 def declare(catalog):

@@ -5,7 +5,7 @@ import math
 
 from kit.bitmap_font import declare_bitmap_font
 from kit.lettering import lettering
-from kit.palette import WHITE
+from kit.palette import CREAM, WHITE
 from kit.svg import document, linear, placed
 from kit.typefaces import text_width
 
@@ -40,9 +40,8 @@ TITLES = {
 
 def _embossed(text, size=_SIZE, room=None):
     outlines = [(_EDGE, size * 0.095)]
-    return placed(lettering(text, size, _EDGE, outlines, room), y=size * 0.045) + lettering(
-        text, size, linear(WHITE, WHITE, "#ffe6bd"), outlines, room
-    )
+    lip = placed(lettering(text, size, _EDGE, outlines, room), y=size * 0.045)
+    return lip + lettering(text, size, linear(WHITE, WHITE, CREAM.base), outlines, room)
 
 
 def _title(text, room=_RIBBON_ROOM):

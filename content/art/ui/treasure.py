@@ -28,7 +28,7 @@ def outlined(outline, fill, edge, width=2.2):
 
 def gem():
     return group(
-        *(path(facet, fill=colour, stroke=WHITE, stroke_width=0.7, stroke_opacity=0.6) for facet, colour in _GEM_FACETS),
+        *(outlined(facet, colour, AQUA.light, 0.7) for facet, colour in _GEM_FACETS),
         outlined("M-16-22H16L29-6L0 26L-29-6Z", "none", AQUA.dark, 2.6),
         placed(sparkle(9), x=-12, y=-11),
     )
@@ -84,7 +84,8 @@ def star_socket():
 
 def gift_box():
     wrapping, band = linear(BERRY.light, BERRY.base), linear(GOLD.light, GOLD.base)
-    bow = outlined("M0-15C-6-31-22-32-20-21C-19-15-8-14 0-15Z", band, GOLD.dark, 1.2) + line("M-4-17Q-9-22-14-22", "#e09a00", 1.4)
+    bow = outlined("M0-15C-6-31-22-32-20-21C-19-15-8-14 0-15Z", band, GOLD.dark, 1.2)
+    bow += line("M-4-17Q-9-22-14-22", "#e09a00", 1.4)
     dots = ((-16, 4), (-10, 12), (-16, 20), (16, 4), (10, 12), (16, 20))
     return group(
         rect(-22, -6, 44, 33, 4, fill=wrapping, stroke=BERRY.dark, stroke_width=1.2),
@@ -120,18 +121,22 @@ def icon(drawing, pixels):
     return document(64, 64, drawing, centred=True, zoom=pixels / 64)
 
 
+def _star_icon(drawing, pixels):
+    return icon(placed(drawing, y=2, scale=1.12), pixels)
+
+
 def declare(catalog):
     catalog.picture("ui_shop_ui_diamonds_00", icon(gem(), 64))
     catalog.picture("ui_shop_ui_gold_00", icon(coin(), 64))
     catalog.picture("ui_checkpoint_life", icon(heart(), 64))
     catalog.picture("play_ui_time", icon(stopwatch(), 56))
-    catalog.picture("play_ui_star", icon(placed(gold_star(), y=2), 46))
-    catalog.picture("play_ui_star_di", icon(placed(star_socket(), y=2), 46))
-    catalog.picture("win_star_01", icon(placed(gold_star(), y=2), 176))
-    catalog.picture("win_star_02", icon(placed(star_socket(), y=2), 176))
+    catalog.picture("play_ui_star", _star_icon(gold_star(), 46))
+    catalog.picture("play_ui_star_di", _star_icon(star_socket(), 46))
+    catalog.picture("win_star_01", _star_icon(gold_star(), 164))
+    catalog.picture("win_star_02", _star_icon(star_socket(), 164))
     catalog.picture("ui_unlimited_lives_love", icon(endless_heart(), 200))
     catalog.picture("ui_fail_tarvel", icon(placed(broken_heart(), scale=0.92), 140))
-    catalog.picture("parts/star", icon(placed(gold_star(), y=2), 60))
+    catalog.picture("parts/star", _star_icon(gold_star(), 60))
     catalog.picture("parts/heart", icon(heart(), 128))
     catalog.picture("parts/endless_heart", icon(endless_heart(), 48))
     catalog.picture("parts/gift_box", icon(gift_box(), 230))

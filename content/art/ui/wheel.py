@@ -5,7 +5,7 @@ from art.ui.buttons import AZURE, round_face
 from art.ui.glyphs import GLYPHS, sign
 from art.ui.treasure import coin, figure, gold_star, heart, icon, outlined
 from kit.finishes import glint
-from kit.palette import BERRY, CREAM, GOLD, PIECE_COLOURS, SHADOW, WHITE, mix
+from kit.palette import BERRY, CREAM, GOLD, PIECE_COLOURS, RED, SHADOW, WHITE, mix
 from kit.svg import circle, document, group, line, linear, path, placed, polar, radial
 
 RADIUS = 236
@@ -104,7 +104,7 @@ def _arrow():
         88,
         placed(path(pointer, fill=SHADOW, opacity=0.3), y=5),
         outlined(pointer, linear(GOLD.light, GOLD.base, "#f59c0c"), GOLD.dark, 3),
-        circle(0, -12, 13, fill=radial(*PIECE_COLOURS["red"], centre=(0.4, 0.3), radius=0.8), stroke=GOLD.dark, stroke_width=2),
+        circle(0, -12, 13, fill=radial(*RED, centre=(0.4, 0.3), radius=0.8), stroke=GOLD.dark, stroke_width=2),
         glint(-4, -17, size=4.5),
         centred=True,
     )

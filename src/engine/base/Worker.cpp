@@ -1,0 +1,25 @@
+#include "engine/base/Worker.h"
+
+namespace engine {
+
+void Worker::post(Callback job) {
+    const std::scoped_lock lock(_mutex);
+    _jobs.push_back(std::move(job));
+    if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    _posted.notify_one();
+}
+
+void Worker::work(const std::stop_token& stop) {
+    while (const Callback job = awaitJob(stop)) job();
+}
+
+Callback Worker::awaitJob(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    _posted.wait(lock, stop, [this] { return !_jobs.empty(); });
+    if (stop.stop_requested()) return {};
+    Callback job = std::move(_jobs.front());
+    _jobs.pop_front();
+    return job;
+}
+
+}  // namespace engine

@@ -5,7 +5,7 @@ from typing import NamedTuple
 from art.world import islands
 from art.world.islands import Cake, Water
 from art.world.paint import AQUA, BISCUIT, COCOA, GINGER, GRASS, LEMON, LILAC, MINT, PEACH, PLUM, STRAWBERRY
-from kit.palette import BERRY, BLUE, RED, Shades
+from kit.palette import BERRY, BLUE, PINK, RED, Shades
 from map import props, road
 
 MOCHA = Shades("#f6d2a4", "#dca068", "#8c5226")
@@ -43,7 +43,8 @@ MEADOW = Land(
     road.SERPENT,
     Cake(GRASS, BISCUIT, RED, islands.daisy),
     BERRY,
-    "pink_floss berry_lollipop pink_cupcake blue_lollipop lemon_floss red_bush red_cane lemon_gumdrop pink_flower aqua_gumdrop white_flower",
+    "pink_floss berry_lollipop pink_cupcake blue_lollipop lemon_floss red_bush red_cane lemon_gumdrop pink_flower "
+    "aqua_gumdrop white_flower",
 )
 CHOCOLATE_RIVER = Land(
     "chocolate_river",
@@ -56,14 +57,16 @@ CHOCOLATE_RIVER = Land(
         _water(COCOA, 56, (640, 130), (540, 150), (410, 225), (395, 330), (345, 430), (330, 580), falls=True),
     ),
     BLUE,
-    "cocoa_cupcake red_chocolate mint_floss cocoa_doughnut blue_chocolate orange_lollipop dark_truffle pink_truffle white_flower",
+    "cocoa_cupcake red_chocolate mint_floss cocoa_doughnut blue_chocolate orange_lollipop dark_truffle pink_truffle "
+    "white_flower",
 )
 BISCUIT_VILLAGE = Land(
     "biscuit_village",
     road.SWEEP,
     Cake(LAWN, GINGER, STRAWBERRY, islands.cobble),
     BERRY,
-    "pink_cottage white_cottage mint_floss gingerbread_man pink_doughnut red_cane cookie red_bush green_gumdrop aqua_flower",
+    "pink_cottage white_cottage mint_floss gingerbread_man pink_doughnut red_cane cookie red_bush green_gumdrop "
+    "aqua_flower",
 )
 BERRY_FOREST = Land(
     "berry_forest",
@@ -91,14 +94,16 @@ CLOUD_COURT = Land(
     road.HOOK,
     Cake(CANDYFLOSS, LILAC, LEMON, islands.sweetheart),
     PLUM,
-    "lilac_floss blue_lollipop macarons lemon_floss pink_cupcake aqua_meringue lemon_meringue lilac_meringue white_flower",
+    "lilac_floss blue_lollipop macarons lemon_floss pink_cupcake aqua_meringue lemon_meringue lilac_meringue "
+    "white_flower",
 )
 STARRY_NIGHT = Land(
     "starry_night",
     road.SERPENT,
-    Cake(DUSK, Shades("#7c5ca8", "#4c2c78", "#241048"), AQUA, islands.stardust),
+    Cake(DUSK, PINK, LEMON, islands.stardust),
     BERRY,
-    "aqua_fir lilac_floss pink_crystals blue_lollipop ice_crystals plum_toadstool lemon_meringue lemon_gumdrop aqua_flower",
+    "aqua_fir lilac_floss pink_crystals blue_lollipop ice_crystals plum_toadstool lemon_meringue lemon_gumdrop "
+    "aqua_flower",
 )
 
 PIECES = (

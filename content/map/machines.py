@@ -1,6 +1,6 @@
 """The nested node files of the map: things with moving parts, which run their own timelines."""
 
-from art.world import buildings
+from art.world import rides
 from kit.nodes import node, node_file, track
 from kit.svg import polar
 from map import props
@@ -23,17 +23,17 @@ def _floating(prop, rise, lean):
 
 
 def _mill():
-    sails = prop_sprite("mill_sails", name="sails", position=_upward(buildings.MILL_HUB))
+    sails = prop_sprite("mill_sails", name="sails", position=_upward(rides.MILL_HUB))
     return node_file(node(prop_sprite("mill"), sails), 480, [track("sails", "rotation", (0, 0), (480, 360))])
 
 
 def _big_wheel():
     length, cars = 900, [f"car_{index}" for index in range(6)]
     hung = (
-        prop_sprite("wheel_car", name=car, position=_upward(polar(buildings.WHEEL_RADIUS, 60 * index)))
+        prop_sprite("wheel_car", name=car, position=_upward(polar(rides.WHEEL_RADIUS, 60 * index)))
         for index, car in enumerate(cars)
     )
-    hub = node(prop_sprite("wheel"), *hung, name="hub", position=_upward(buildings.WHEEL_HUB))
+    hub = node(prop_sprite("wheel"), *hung, name="hub", position=_upward(rides.WHEEL_HUB))
     # The cars turn against the wheel, and so hang straight.
     tracks = [track(name, "rotation", (0, 0), (length, 360 if name == "hub" else -360)) for name in ("hub", *cars)]
     return node_file(node(prop_sprite("wheel_stand"), hub), length, tracks)
@@ -51,7 +51,7 @@ def _butterfly():
 
 def _stars():
     places = {"star_0": ([-22, 0], 1), "star_1": ([30, 38], 0.66), "star_2": ([24, -40], 0.5)}
-    stars = (prop_sprite("star", name=name, position=place) for name, (place, _) in places.items())
+    stars = (prop_sprite("star", name=name, position=place, scale=size) for name, (place, size) in places.items())
     swells = (
         to_and_fro(name, "scale", size, size * 0.8, period)
         for (name, (_, size)), period in zip(places.items(), (240, 120, 80))
@@ -63,12 +63,10 @@ def _birds():
     birds, tracks = [], []
     for index, (x, y, size, period) in enumerate(((14, 0, 1, 30), (-28, 42, 0.72, 24))):
         bird, wing = f"bird_{index}", f"wing_{index}"
-        birds.append(
-            node(prop_sprite("bird"), prop_sprite("bird_wing", name=wing, position=[-3, -2]), name=bird, scale=size)
-        )
-        tracks += to_and_fro(bird, "position", [x, y], [x + 6, y + 12], period * 4 if index == 0 else 80), to_and_fro(
-            wing, "rotation", 40, -30, period
-        )
+        parts = prop_sprite("bird"), prop_sprite("bird_wing", name=wing, position=[-3, -2])
+        birds.append(node(*parts, name=bird, position=[x, y], scale=size))
+        tracks.append(to_and_fro(bird, "position", [x, y], [x + 6, y + 12], 120 - 40 * index))
+        tracks.append(to_and_fro(wing, "rotation", 40, -30, period))
     return node_file(node(*birds), props.IDLE_LENGTH, tracks)
 
 

@@ -1,5 +1,6 @@
 """The eighteen pieces of the level map. Each is an island and the bridge that leads up to it."""
 
+import functools
 import random
 from pathlib import Path
 
@@ -14,9 +15,11 @@ from pipeline.errors import ContentError
 from pipeline.tables import read_keys
 
 LEVELS = 204
+LAST_PIECE = len(PIECES) - 1
 # The screen's bars cover both ends of the map.
 FIRST_LEVEL_HEIGHT = 300
 HEADROOM = 470
+CASTLE_GROUNDS = 130
 # A level this close under a piece belongs to that piece, whose bridge would otherwise be drawn over it.
 HANDOVER = 46
 LANDMARK_SCALES = (1.0, 0.9, 0.8, 0.7)
@@ -41,7 +44,7 @@ def _bridge_to(index):
     return "back" if start == _route(index)[0][0] else "across", start == road.RIGHT
 
 
-def _whole_road():
+def whole_road():
     """Every point of the road, with y measured up from the bottom of the map."""
     points = []
     for index in range(len(PIECES)):
@@ -51,10 +54,11 @@ def _whole_road():
     return points
 
 
-def level_places():
+@functools.cache
+def _level_places():
     """Where the levels stand on the whole map, first to last."""
     last = len(PIECES) * road.PIECE_HEIGHT - HANDOVER
-    return road.evenly_spaced([point for point in _whole_road() if FIRST_LEVEL_HEIGHT <= point[1] <= last], LEVELS)
+    return road.evenly_spaced([point for point in whole_road() if FIRST_LEVEL_HEIGHT <= point[1] <= last], LEVELS)
 
 
 def _seen_from(index, points):
@@ -67,7 +71,9 @@ def _planted(index, chance):
     piece = PIECES[index]
     water = piece.land.cake.water
     wet = (road.mirrored(water.course, piece.mirror), water.width) if water else ([], 0)
-    island = Island(_seen_from(index, _whole_road()), _seen_from(index, level_places()), wet, chance)
+    island = Island(_seen_from(index, whole_road()), _seen_from(index, _level_places()), wet, chance)
+    if index == LAST_PIECE:
+        island.keep_clear(*_route(index)[-1], CASTLE_GROUNDS)
     for landmark in piece.landmarks:
         if landmark == props.BOAT:
             island.launch(landmark)
@@ -98,11 +104,11 @@ def _scenery(index):
 def _levels(index):
     """The clouds that carry the levels on a piece's bridge, and the nodes of all its levels."""
     clouds, levels = [], []
-    for number, (x, map_y) in enumerate(level_places(), start=1):
+    for number, (x, map_y) in enumerate(_level_places(), start=1):
         y = map_y - index * road.PIECE_HEIGHT
-        if min((map_y + HANDOVER) // road.PIECE_HEIGHT, len(PIECES) - 1) != index:
+        if min((map_y + HANDOVER) // road.PIECE_HEIGHT, LAST_PIECE) != index:
             continue
-        if 60 < y < road.BRIDGE_RISE - 60:
+        if 120 < y < road.BRIDGE_RISE - 60:
             clouds.append(prop_sprite("small_cloud", position=[round(x), round(y) - 40], scale=1.15))
         label = node(
             type="bitmapText", font=f"fonts/{NUMBER_FONT}.fnt", text=str(number), pin=[0.5, 0.5], position=[0, 1]
@@ -127,7 +133,7 @@ def _bridge(index):
 
 def _journeys_end():
     """The castle at the top of the road."""
-    x, y = _position(*_route(len(PIECES) - 1)[-1])
+    x, y = _position(*_route(LAST_PIECE)[-1])
     return (
         props.MOON.node(position=[110, y + 230]),
         props.STARS.node(position=[230, y + 300]),
@@ -138,7 +144,7 @@ def _journeys_end():
 
 
 def piece_file(index):
-    is_last = index == len(PIECES) - 1
+    is_last = index == LAST_PIECE
     left, right = PIECES[index].drifters
     scenery, tracks = _scenery(index)
     clouds, levels = _levels(index)

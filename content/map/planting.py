@@ -71,6 +71,9 @@ class Island:
             self.planted.append(found)
         return bool(found)
 
+    def keep_clear(self, x, y, radius):
+        self._kept_clear.append((x, y, radius))
+
     def launch(self, boat):
         x, y = self._water_course[len(self._water_course) // 2]
         self.planted.append(Planted(boat, round(x), round(y), *_extent(boat), 1.0))

@@ -53,15 +53,21 @@ def mirrored(points, mirror=True):
     return [(WIDTH - x, y) for x, y in points] if mirror else list(points)
 
 
+def _strides(points, stride):
+    """Walks a path from its start in steps of one length, measured as the crow flies."""
+    stops = [points[0]]
+    for (x, y), (next_x, next_y) in zip(points, points[1:]):
+        before, after = math.dist(stops[-1], (x, y)), math.dist(stops[-1], (next_x, next_y))
+        if after >= stride:
+            part = (stride - before) / (after - before)
+            stops.append((x + (next_x - x) * part, y + (next_y - y) * part))
+    return stops
+
+
 def evenly_spaced(points, count):
-    """`count` points at equal distances along a path, from its start to its end."""
-    steps = list(zip(points, points[1:]))
-    spacing = sum(math.dist(*step) for step in steps) / (count - 1)
-    found, travelled = [], 0
-    for (x, y), (next_x, next_y) in steps:
-        length = math.dist((x, y), (next_x, next_y))
-        while len(found) < count - 1 and len(found) * spacing < travelled + length:
-            part = (len(found) * spacing - travelled) / length
-            found.append((x + (next_x - x) * part, y + (next_y - y) * part))
-        travelled += length
-    return found + [points[-1]]
+    """`count` points along a path, as far apart as they can be. Unlike lengths of road, they never crowd in a bend."""
+    fits, too_long = 0, WIDTH
+    while too_long - fits > 0.01:
+        stride = (fits + too_long) / 2
+        fits, too_long = (stride, too_long) if len(_strides(points, stride)) >= count else (fits, stride)
+    return _strides(points, fits)[:count]

@@ -67,18 +67,19 @@ def _still(*layers):
     return document(230, 280, placed(*layers, x=115, y=206, scale=0.8))
 
 
+def _cheering():
+    limbs = {"free_arm": 196, "bow_arm": -16, "near_leg": 38, "far_leg": -30, "near_wing": 14, "far_wing": -14}
+    twinkles = (-112, -160, 15), (108, -176, 18), (122, -112, 10), (-98, -214, 9)
+    sparkles = (placed(sparkle(size, LEMON.base), x=x, y=y) for x, y, size in twinkles)
+    return _still(posed("cheering", ARCHERY, head=-4, **limbs), *sparkles)
+
+
+def _sad():
+    limbs = {"free_arm": 98, "bow_arm": 82, "near_leg": 2, "far_leg": 4, "near_wing": -62, "far_wing": 62}
+    return _still(posed("sad", ARCHERY, head=7, hat=-22, **limbs))
+
+
 def declare(catalog):
-    guiding = posed("happy", head=4, free_arm=176, bow_arm=32)
-    cheering = posed(
-        "cheering", ARCHERY, head=-4, free_arm=196, bow_arm=-16, near_leg=38, far_leg=-30, near_wing=14, far_wing=-14
-    )
-    sad = posed(
-        "sad", ARCHERY, head=7, hat=-22, free_arm=98, bow_arm=82, near_wing=-62, far_wing=62, near_leg=2, far_leg=4
-    )
-    twinkles = ((-112, -160, 15), (108, -176, 18), (122, -112, 10), (-98, -214, 9))
-    catalog.picture("ui_novice_guidance_angel", _still(guiding))
-    catalog.picture(
-        "ui_playwithplas_angel",
-        _still(cheering, *(placed(sparkle(size, LEMON.base), x=x, y=y) for x, y, size in twinkles)),
-    )
-    catalog.picture("archer_sad", _still(sad))
+    catalog.picture("ui_novice_guidance_angel", _still(posed("happy", head=4, free_arm=176, bow_arm=32)))
+    catalog.picture("ui_playwithplas_angel", _cheering())
+    catalog.picture("archer_sad", _sad())

@@ -73,16 +73,10 @@ def _shot():
     pulls = [(frame, draw) for frame, draw in DRAW if frame < RELEASE]
     shoulder, nock, gone = AT_REST["free_arm"], parts.ARM_LENGTH + TIP_X, RELEASE + 10
     hand = [(frame, [shoulder.x + NATURAL_DRAW - draw, -shoulder.y]) for frame, draw in pulls]
+    entrance = (0, [-330, -110], "quadOut"), (28, [0, 0])
+    recoil = (RELEASE, [0, 0], "quadOut"), (gone, [-16, -8], SOFTLY), (SHOT_LENGTH, [0, 0])
     return [
-        track(
-            "body",
-            "position",
-            (0, [-330, -110], "quadOut"),
-            (28, [0, 0]),
-            (RELEASE, [0, 0], "quadOut"),
-            (gone, [-16, -8], SOFTLY),
-            (SHOT_LENGTH, [0, 0]),
-        ),
+        track("body", "position", *entrance, *recoil),
         _turns("body", (0, 12), (34, -20), (gone, -22), (SHOT_LENGTH, None)),
         _turns("head", (0, -4), (RELEASE, -8), (gone + 8, 7), (SHOT_LENGTH, None)),
         _turns("hat", (RELEASE, None), (gone, -26), (gone + 14, -4), (SHOT_LENGTH, None)),
@@ -101,21 +95,12 @@ def _shot():
 
 def _hover():
     bobs = ((frame, [0, 14 * (index % 2)], SOFTLY) for index, frame in enumerate(range(0, HOVER_LENGTH + 1, 60)))
+    wave = (134, 196), (150, 168), (166, 196), (182, 168), (198, 196)
     swings = (("head", 6, 240), ("hat", -5, 120), ("bow_arm", -9, 120), ("near_leg", 14, 80), ("far_leg", -16, 120))
     return [
         track("body", "position", *bobs),
         track("arrow", "visible", (0, False)),
-        _turns(
-            "free_arm",
-            (0, None),
-            (110, 140),
-            (134, 196),
-            (150, 168),
-            (166, 196),
-            (182, 168),
-            (198, 196),
-            (HOVER_LENGTH, None),
-        ),
+        _turns("free_arm", (0, None), (110, 140), *wave, (HOVER_LENGTH, None)),
         _moods((0, "happy"), (64, "blinking"), (71, "happy"), (140, "cheering"), (196, "happy")),
         *(_swing(*swing, HOVER_LENGTH) for swing in swings),
         *_flapping(40, HOVER_LENGTH),

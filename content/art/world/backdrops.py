@@ -1,6 +1,6 @@
 """The wide views behind the board, the main menu and the loading screen."""
 
-from art.world import buildings, garden, sky
+from art.world import buildings, garden, sky, treats
 from art.world.paint import AQUA, GRASS, LEAF, LEMON, LILAC, MINT, PEACH, STRAWBERRY, drips, scattered, sprinkle
 from kit.finishes import glow, sparkle
 from kit.palette import BERRY, RED, SKY, WHITE, mix
@@ -92,7 +92,7 @@ def play_background():
         countryside(930),
         arranged(
             (garden.bush(LEAF, RED), 150, 1190, 0.8),
-            (garden.cupcake(STRAWBERRY, AQUA), 560, 1200, 0.9),
+            (treats.cupcake(STRAWBERRY, AQUA), 560, 1200, 0.9),
             (garden.lollipop(PEACH), 50, 1200, 1),
             (garden.flower(LILAC), 440, 1180, 0.8),
         ),
@@ -113,7 +113,7 @@ def foreground_hills():
             scattered(sprinkle, 0, 80, WIDTH, height, 40),
         ),
         arranged(
-            (garden.gumdrop(LEMON), 70, 112, 0.75),
+            (treats.gumdrop(LEMON), 70, 112, 0.75),
             (garden.flower(STRAWBERRY), 570, 108, 0.8),
             (garden.flower(AQUA), 620, 120, 0.7),
         ),

@@ -66,13 +66,6 @@ def puffs(*discs):
     return "".join(disc(radius, x, y) for x, y, radius in discs)
 
 
-def smooth(points):
-    """A closed outline that curves through the middle of each side of a polygon."""
-    middles = [((x + nx) / 2, (y + ny) / 2) for (x, y), (nx, ny) in zip(points, points[1:] + points[:1])]
-    curves = (f"Q{x:.1f} {y:.1f} {mx:.1f} {my:.1f}" for (x, y), (mx, my) in zip(points, middles))
-    return f"M{middles[-1][0]:.1f} {middles[-1][1]:.1f}{''.join(curves)}Z"
-
-
 def polyline(points):
     return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
 

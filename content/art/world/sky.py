@@ -2,19 +2,7 @@
 
 from art.world.figure import figure
 from art.world.paint import (
-    AQUA,
-    BISCUIT,
-    COCOA,
-    LEMON,
-    LILAC,
-    MINT,
-    PEACH,
-    STRAWBERRY,
-    lattice,
-    puffs,
-    shine,
-    smile,
-    solid,
+    AQUA, BISCUIT, COCOA, LEMON, LILAC, MINT, PEACH, STRAWBERRY, lattice, puffs, shine, smile, solid,
 )
 from kit.palette import GOLD, WHITE, Shades, mix
 from kit.svg import circle, ellipse, group, line, linear, path, placed, star
@@ -77,7 +65,7 @@ def balloon(shades):
     )
 
 
-@figure(-28, -28, 28, 26)
+@figure(-29, -30, 29, 26)
 def smiling_star():
     return (solid(star(30, 15), Shades(GOLD.light, LEMON.base, GOLD.dark), smile(0, -1, 0.7), depth=3, edge=1.6),)
 
@@ -91,7 +79,7 @@ def moon():
     dozing = line("M-42 -4q7 7 14 0M-28 20q8 7 15 0", COCOA.base, 2.6) + ellipse(
         -41, 12, 7, 4.5, fill="#ff8a7a", opacity=0.6
     )
-    return (solid(crescent, LEMON, *craters, placed(dozing)),)
+    return (solid(crescent, LEMON, *craters, dozing),)
 
 
 @figure(-19, -16, 19, 16)

@@ -1,22 +1,10 @@
 """The pictures of the main menu and of the loading screen."""
 
-from art.world import archer, buildings, garden, sky
+from art.world import archer, buildings, garden, sky, treats
 from art.world.backdrops import HEIGHT, WIDTH, arranged, countryside, daylight, hill, twinkles
 from art.world.logo import logo
 from art.world.paint import (
-    AQUA,
-    BISCUIT,
-    GRASS,
-    ICING,
-    LEAF,
-    LEMON,
-    LILAC,
-    MINT,
-    PEACH,
-    STRAWBERRY,
-    rod,
-    scattered,
-    sprinkle,
+    AQUA, BISCUIT, GRASS, ICING, LEAF, LEMON, LILAC, MINT, PEACH, STRAWBERRY, rod, scattered, sprinkle,
 )
 from kit.finishes import glow, plate, sparkle
 from kit.palette import BERRY, CHOCOLATE, CREAM, GO, PIECE_COLOURS, RED, WHITE
@@ -32,16 +20,12 @@ def _sunburst(radius):
 
 def _lane():
     """A paved way from the foreground up to the castle's door."""
-    outline = "M446 884C420 930 250 920 226 1010C204 1100 120 1200 60 1400H580C520 1200 420 1120 400 1040C386 970 486 950 486 884Z"
+    outline = "M446 884C420 930 250 920 226 1010C204 1100 120 1200 60 1400"
+    outline += "H580C520 1200 420 1120 400 1040C386 970 486 950 486 884Z"
+    colours = WHITE, STRAWBERRY.light, LEMON.light
     rows = ((900 + 9 * row + 1.5 * row**2, 13 + 3.4 * row, row % 2) for row in range(16))
     paving = (
-        ellipse(
-            (2 * column + shift) * half * 1.08,
-            y,
-            half,
-            half * 0.36,
-            fill=(WHITE, STRAWBERRY.light, LEMON.light)[(column + 2 * shift) % 3],
-        )
+        ellipse((2 * column + shift) * half * 1.08, y, half, half * 0.36, fill=colours[(column + 2 * shift) % 3])
         for y, half, shift in rows
         for column in range(round(WIDTH / half / 2))
     )
@@ -77,9 +61,9 @@ def _menu_background():
             (garden.bush(LEAF, RED), 330, 904, 0.65),
             (garden.lollipop(BERRY), 52, 1010, 1.25),
             (garden.candy_cane(RED), 112, 990, 0.9),
-            (garden.cupcake(LILAC, PEACH), 580, 1040, 1.15),
-            (garden.gumdrop(AQUA), 524, 966, 0.85),
-            (garden.gumdrop(LEMON), 36, 1070, 1.1),
+            (treats.cupcake(LILAC, PEACH), 580, 1040, 1.15),
+            (treats.gumdrop(AQUA), 524, 966, 0.85),
+            (treats.gumdrop(LEMON), 36, 1070, 1.1),
             (garden.toadstool(RED), 598, 1200, 1.2),
             (garden.strawberry(), 50, 1220, 1.1),
             (garden.flower(AQUA), 612, 1100, 1),
@@ -123,17 +107,9 @@ def _castle_on_cloud():
 
 def _progress_bar():
     stripes = line("".join(f"M{x} 36l30 -44" for x in range(-20, 460, 32)), WHITE, 11, opacity=0.4)
-    shape = rect(0, 0, 440, 28, 14)
-    return document(
-        440,
-        28,
-        group(
-            rect(0, 0, 440, 28, fill=linear(BERRY.light, BERRY.base)),
-            stripes,
-            rect(8, 4, 424, 6, 3, fill=WHITE, opacity=0.45),
-            clip_path=clip(shape),
-        ),
-    )
+    jam = rect(0, 0, 440, 28, fill=linear(BERRY.light, BERRY.base))
+    gloss = rect(8, 4, 424, 6, 3, fill=WHITE, opacity=0.45)
+    return document(440, 28, group(jam, stripes, gloss, clip_path=clip(rect(0, 0, 440, 28, 14))))
 
 
 def _progress_groove():
@@ -143,6 +119,10 @@ def _progress_groove():
         plate(2, 2, 464, 50, 25, CREAM, lip=5, glossy=False),
         rect(12, 11, 444, 32, 16, fill=linear(CHOCOLATE.dark, CHOCOLATE.base)),
     )
+
+
+def _rolling_head():
+    return document(92, 132, placed(archer.portrait("cheering"), y=14, scale=0.48), centred=True)
 
 
 def _play_button():
@@ -163,7 +143,5 @@ def declare(catalog):
     catalog.picture("loading_02", _castle_on_cloud())
     catalog.picture("loading_03", _progress_groove())
     catalog.picture("loading_04", _progress_bar())
-    catalog.picture(
-        "loading_05", document(92, 132, placed(archer.portrait("cheering"), y=14, scale=0.48), centred=True)
-    )
+    catalog.picture("loading_05", _rolling_head())
     catalog.alias("loadinggg", "loading_02")

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's name for it.
+struct _Mix_Music;
 struct Mix_Chunk;
 
 namespace engine {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/scene/Actor.h"
+
+/// The one object of its class, from `createInstance` or its first use until `deleteInstance`. Its update, timers and
+/// listeners end with it. A service keeps its constructor private and befriends `Service`.
+template <class T>
+class Service : public engine::Actor {
+public:
+    static void createInstance() {
+        if (!_instance) _instance = new T;
+    }
+
+    static T* getInstance() {
+        createInstance();
+        return _instance;
+    }
+
+    static bool hasInstance() { return _instance != nullptr; }
+    static void deleteInstance() { delete std::exchange(_instance, nullptr); }
+
+private:
+    static inline T* _instance = nullptr;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "screens/popups/GAMELayerPopup.h"
+
+/// A message with OK and Cancel. A button that has a callback runs it instead of closing the popup.
+class GAMELayerCommonPopup final : public GAMELayerPopup, public engine::Creatable<GAMELayerCommonPopup> {
+public:
+    bool init(const std::string& text, const engine::Callback& onOk = {}, const engine::Callback& onCancel = {});
+
+private:
+    void keyProcess(engine::KeyCode key) override;
+    void btnOKTouchEvent();
+    void btnCancelTouchEvent();
+
+    engine::Callback _okCallback;
+    engine::Callback _cancelCallback;
+};

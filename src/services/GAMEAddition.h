@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/Service.h"
+#include "engine/base/Geometry.h"
+#include "services/PayResultHandler.h"
+
+/// Returns whether it has handed over the product. If not, the player gets the product's gems.
+using PayResultCallBack = std::function<bool(PayResult code, const std::string& message, ProductInfo productInfo)>;
+using VideoAdCompleteCallBack = std::function<void(const std::string& itemKey, bool skipped)>;
+
+/// The bridge to the host: adverts, the store, analytics, the leaderboard and quitting. A method that the host lacks
+/// does nothing, and a question that it cannot answer gives false.
+class GAMEAddition final : public Service<GAMEAddition>, public PayResultHandler {
+public:
+    // What the host reports, on any thread. These only post to the game thread.
+
+    static void buyItemOK(std::string productId);
+    static void buyItemFail(std::string productId);
+    static void onSignInCallBack();
+    static void onVideoCompleteCallBack(std::string itemKey, bool skipped);
+
+    // A callback hears the next result only, replaces the one before it, and is not called once its owner has died.
+
+    void setPayResultCallBack(engine::Counted& owner, PayResultCallBack callback);
+    void setVideoAdCompleteCallBack(engine::Counted& owner, VideoAdCompleteCallBack callback);
+
+    void buyItem(std::string_view productId);
+    void onPayResult(PayResult code, const std::string& message, ProductInfo productInfo) override;
+    void onRequestProductsResult(ProductRequestResult result, std::vector<ProductInfo> products) override;
+
+    // Banners, interstitials and native adverts begin with the ninth level.
+
+    void showBanner();
+    void hideBanner();
+    void showInterstitialAd0();
+    void showInterstitialAd1();
+    void showNativeAD(engine::Rect worldArea);
+    void hideNativeAD();
+    bool isNativeADLoaded();
+    bool isNativeWithBanner();
+    bool isNativeWithInterstitial();
+
+    /// Only after three levels failed in a row.
+    bool isCanShowVideoAd();
+    /// Returns whether a video has started.
+    bool showVideoAd();
+    /// The host has one kind of reward, so it needs no key.
+    void setVideoAdRewardItemKey(std::string_view /*itemKey*/) {}
+
+    bool isNewGameIconShow();
+    void showNewGame();
+    void showMoreGame();
+
+    /// Levels are named "level1" and so on.
+    void startLevel(const std::string& name);
+    void finishLevel(const std::string& name);
+    void failLevel(const std::string& name);
+
+    void showLeaderBoard();
+    void comitLeaderBoadrScore();
+
+    /// Tells the host what it needs to time its notifications.
+    void saveDataForPush();
+    void exitGame();
+
+private:
+    friend Service;
+
+    template <class Function>
+    struct OneShot {
+        engine::WeakPtr<engine::Counted> owner;
+        Function callback;
+
+        /// Empty when there is none or its owner has died.
+        Function take() {
+            OneShot taken = std::exchange(*this, {});
+            return taken.owner ? std::move(taken.callback) : nullptr;
+        }
+    };
+
+    GAMEAddition() = default;
+
+    void deliverBuyItemOK(const std::string& productId);
+    void deliverBuyItemFail(const std::string& productId);
+    void deliverVideoAdComplete(const std::string& itemKey, bool skipped);
+    void analysisPayData(const std::string& productId);
+    void revenueAnalysis(double price, double gems, int count);
+
+    OneShot<VideoAdCompleteCallBack> _videoAdCompleteCallBack;
+    bool _hasProductsInfo = false;
+    OneShot<PayResultCallBack> _payResultCallBack;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "app/Service.h"
+
+/// Decides when the lucky wheel is open, and when it gives a free spin.
+class GAMEBetSystem final : public Service<GAMEBetSystem> {
+public:
+    bool checkCanPushBet() const { return _isBetOpen && _freePlayTimes > 0; }
+    void pushBet();
+    /// Uses the free spin, if there is one.
+    void freePlayed();
+    /// Such as "3:59:07"; empty unless the player is waiting for a free spin.
+    std::string getNextFreeLeftTimeStr() const;
+
+    bool _isBetOpen;
+    int _lastFreeTime;
+    /// 0 or 1.
+    int _freePlayTimes = 0;
+
+private:
+    friend Service;
+
+    GAMEBetSystem();
+
+    void update(float seconds) override;
+};

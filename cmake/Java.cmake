@@ -1,0 +1,6 @@
+find_package(Java 17 REQUIRED COMPONENTS Development Runtime)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(APPEND javac ../.. OUTPUT_VARIABLE JAVA_HOME)
+cmake_path(NORMAL_PATH JAVA_HOME)
+find_package(JNI REQUIRED COMPONENTS JVM)
+include(UseJava)

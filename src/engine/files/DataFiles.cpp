@@ -18,16 +18,23 @@ std::optional<std::filesystem::path> DataFiles::locate(std::string_view path) co
 }
 
 std::optional<std::string> DataFiles::read(std::string_view path) const {
+    std::string fault;
+    std::optional<std::string> bytes = read(path, fault);
+    if (!bytes) reportBadFile(path, fault);
+    return bytes;
+}
+
+std::optional<std::string> DataFiles::read(std::string_view path, std::string& fault) const {
     const std::optional<std::filesystem::path> located = locate(path);
     if (!located) {
-        reportBadFile(path, "the file is missing");
+        fault = "the file is missing";
         return std::nullopt;
     }
     std::ifstream file(*located, std::ios::binary | std::ios::ate);
     std::string bytes(std::max<std::streamoff>(file.tellg(), 0), '\0');
     if (file.seekg(0).read(bytes.data(), std::ssize(bytes))) return bytes;
 
-    reportBadFile(path, "the file cannot be read");
+    fault = "the file cannot be read";
     return std::nullopt;
 }
 

@@ -17,6 +17,8 @@ public:
 
     /// Every byte of the file. One that is missing or unreadable is logged.
     [[nodiscard]] std::optional<std::string> read(std::string_view path) const;
+    /// For a caller that reports the fault itself.
+    [[nodiscard]] std::optional<std::string> read(std::string_view path, std::string& fault) const;
 
 private:
     std::vector<std::filesystem::path> _folders;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
-/// The host sets the C locale from the environment, where `strtod` and `atof` may expect a decimal comma. These read
+/// The host sets the C locale from the environment, where `strtod` and `atof` may expect a decimal comma. These work
 /// the same everywhere.
 namespace engine {
 
@@ -39,6 +41,13 @@ template <class Number>
 Number leadingNumber(std::string_view text) {
     text = trimmed(text);
     return takeNumber<Number>(text).value_or(0);
+}
+
+/// The shortest text that reads back as the same number.
+template <class Number>
+std::string numberText(Number number) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
 }
 
 }  // namespace engine

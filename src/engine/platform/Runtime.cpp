@@ -11,6 +11,7 @@
 #include "engine/scene/GameThread.h"
 #include "engine/scene/SceneController.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 namespace {
@@ -26,11 +27,12 @@ Runtime::Systems* currentSystems = nullptr;
 /// Each may use those above it, also while it is being destroyed.
 struct Runtime::Systems {
     Systems(Platform& machine, Host& loader, const Folders& folders)
-        : platform(machine), host(loader), dataFiles(folders.data) {}
+        : platform(machine), host(loader), dataFiles(folders.data), settings(folders.save) {}
 
     Platform& platform;
     Host& host;
     DataFiles dataFiles;
+    SettingsStore settings;
     View view;
     Renderer renderer;
     EventDispatcher events;
@@ -44,6 +46,7 @@ Platform& platform() { return currentSystems->platform; }
 Host& host() { return currentSystems->host; }
 Audio& audio() { return platform().audio(); }
 const DataFiles& dataFiles() { return currentSystems->dataFiles; }
+SettingsStore& settings() { return currentSystems->settings; }
 View& view() { return currentSystems->view; }
 Renderer& renderer() { return currentSystems->renderer; }
 EventDispatcher& events() { return currentSystems->events; }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -32,7 +33,25 @@ public:
     /// Keeps every byte.
     void setString(const std::string& key, const std::string& value);
 
+    /// Setting a value writes it at once; this tries again with those that could not be written then.
     void flush();
+
+private:
+    std::map<std::string, std::string>& entries();
+    bool openFile();
+    bool writeUnwritten();
+    void replaceUnreadableFile();
+    void giveUpFile(const std::string& fault);
+    void warn(const std::string& fault);
+
+    std::filesystem::path _file;
+    /// Null while there is no file to write to.
+    std::unique_ptr<SettingsDatabase> _database;
+    /// Everything is read when the store is opened, so no later damage to the file loses a value.
+    std::map<std::string, std::string> _entries;
+    std::set<std::string> _unwritten;
+    bool _hasOpened = false;
+    bool _hasWarned = false;
 };
 
 SettingsStore& settings();

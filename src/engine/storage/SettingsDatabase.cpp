@@ -1,0 +1,84 @@
+#include "engine/storage/SettingsDatabase.h"
+
+#include <sqlite3.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLockWaitMilliseconds = 200;
+
+// With a write-ahead log, a commit has reached the operating system when it returns, without waiting for the disk.
+constexpr const char* kSetUp =
+    "PRAGMA synchronous = NORMAL;"
+    "PRAGMA journal_mode = WAL;"
+    "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;";
+constexpr const char* kRead = "SELECT key, value FROM settings";
+constexpr const char* kWrite = "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)";
+
+std::string column(sqlite3_stmt* row, int index) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, index));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, index)) : std::string();
+}
+
+int bindBytes(sqlite3_stmt* statement, int index, const std::string& bytes) {
+    return sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+}
+
+}  // namespace
+
+SettingsDatabase::~SettingsDatabase() {
+    sqlite3_finalize(_reading);
+    sqlite3_finalize(_writing);
+    // Closing would otherwise fold the log into a file that must stay as it is.
+    if (_connection && _unreadable) sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(_connection);
+}
+
+bool SettingsDatabase::open(const std::filesystem::path& file, std::map<std::string, std::string>& entries) {
+    return check(sqlite3_open(file.c_str(), &_connection)) &&
+           check(sqlite3_busy_timeout(_connection, kLockWaitMilliseconds)) &&
+           check(sqlite3_exec(_connection, kSetUp, nullptr, nullptr, nullptr)) &&
+           check(sqlite3_prepare_v2(_connection, kRead, -1, &_reading, nullptr)) &&
+           check(sqlite3_prepare_v2(_connection, kWrite, -1, &_writing, nullptr)) && readAll(entries);
+}
+
+bool SettingsDatabase::readAll(std::map<std::string, std::string>& entries) {
+    std::map<std::string, std::string> found;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(_reading)) == SQLITE_ROW) found[column(_reading, 0)] = column(_reading, 1);
+    if (!check(status)) return false;
+    entries.merge(found);
+    return true;
+}
+
+bool SettingsDatabase::write(const std::string& key, const std::string& value) {
+    const bool written =
+        check(bindBytes(_writing, 1, key)) && check(bindBytes(_writing, 2, value)) && check(sqlite3_step(_writing));
+    sqlite3_reset(_writing);
+    return written;
+}
+
+bool SettingsDatabase::check(int status) {
+    if (status == SQLITE_OK || status == SQLITE_DONE) return true;
+    _fault = sqlite3_errmsg(_connection);
+    // A plain error is a table of another shape.
+    _unreadable =
+        status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR || status == SQLITE_CANTOPEN;
+    return false;
+}
+
+std::filesystem::path SettingsDatabase::moveAside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+        aside = formatted("%s.damaged-%d", file.c_str(), number);
+    }
+    std::filesystem::rename(file, aside, error);
+    if (error) return {};
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(file.string() + suffix, aside + suffix, error);
+    return aside;
+}
+
+}  // namespace engine

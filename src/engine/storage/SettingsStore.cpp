@@ -1,0 +1,98 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/files/NumberText.h"
+#include "engine/storage/SettingsDatabase.h"
+
+namespace engine {
+
+SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder / kFileName) {}
+
+SettingsStore::~SettingsStore() { flush(); }
+
+int SettingsStore::getInt(const std::string& key, int fallback) {
+    return parseNumber<int>(getString(key)).value_or(fallback);
+}
+
+float SettingsStore::getFloat(const std::string& key, float fallback) {
+    return parseNumber<float>(getString(key)).value_or(fallback);
+}
+
+bool SettingsStore::getBool(const std::string& key, bool fallback) {
+    const std::string text = getString(key);
+    return text == "true" || (fallback && text != "false");
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& fallback) {
+    const auto found = entries().find(key);
+    return found != entries().end() ? found->second : fallback;
+}
+
+void SettingsStore::setInt(const std::string& key, int value) { setString(key, numberText(value)); }
+
+void SettingsStore::setFloat(const std::string& key, float value) { setString(key, numberText(value)); }
+
+void SettingsStore::setBool(const std::string& key, bool value) { setString(key, value ? "true" : "false"); }
+
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+    entries()[key] = value;
+    _unwritten.insert(key);
+    flush();
+}
+
+void SettingsStore::flush() {
+    if (writeUnwritten()) return;
+    if (_database->isUnreadable()) replaceUnreadableFile();
+    if (!writeUnwritten()) warn(_database->fault());
+}
+
+bool SettingsStore::writeUnwritten() {
+    while (_database && !_unwritten.empty()) {
+        const auto key = _unwritten.begin();
+        if (!_database->write(*key, _entries[*key])) return false;
+        _unwritten.erase(key);
+    }
+    return true;
+}
+
+std::map<std::string, std::string>& SettingsStore::entries() {
+    if (std::exchange(_hasOpened, true)) return _entries;
+
+    std::error_code ignored;
+    std::filesystem::create_directories(_file.parent_path(), ignored);
+    if (openFile()) return _entries;
+    if (_database->isUnreadable()) {
+        replaceUnreadableFile();
+    } else {
+        giveUpFile(_database->fault());
+    }
+    return _entries;
+}
+
+bool SettingsStore::openFile() {
+    _database = std::make_unique<SettingsDatabase>();
+    return _database->open(_file, _entries);
+}
+
+void SettingsStore::replaceUnreadableFile() {
+    const std::string fault = std::exchange(_database, nullptr)->fault();
+    const std::filesystem::path aside = SettingsDatabase::moveAside(_file);
+    if (aside.empty()) return warn(fault);
+
+    logLine("%s: %s; moved aside as %s", _file.c_str(), fault.c_str(), aside.filename().c_str());
+    if (!openFile()) return giveUpFile(_database->fault());
+    for (const auto& entry : _entries) _unwritten.insert(entry.first);
+}
+
+void SettingsStore::giveUpFile(const std::string& fault) {
+    warn(fault);
+    _database.reset();
+}
+
+void SettingsStore::warn(const std::string& fault) {
+    if (!std::exchange(_hasWarned, true)) logLine("%s: %s; progress is not being saved", _file.c_str(), fault.c_str());
+}
+
+}  // namespace engine

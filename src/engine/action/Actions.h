@@ -32,6 +32,8 @@ Action delay(float seconds);
 Action call(Callback callback);
 Action place(Vec2 position);
 Action removeSelf();
+/// Never ends, and hands on the time of each action step.
+Action everyFrame(std::function<void(float seconds)> step);
 
 Action sequence(std::vector<Action> steps);
 /// Ends when the longer of the two has.

@@ -89,6 +89,19 @@ private:
     Action _action;
 };
 
+class EveryFrame final : public ActionStep {
+public:
+    explicit EveryFrame(std::function<void(float)> step) : _step(std::move(step)) {}
+
+    std::optional<float> advance(Node& /*node*/, float seconds, const bool& /*stopped*/) override {
+        _step(seconds);
+        return std::nullopt;
+    }
+
+private:
+    std::function<void(float)> _step;
+};
+
 }  // namespace
 
 Action call(Callback callback) {
@@ -104,6 +117,8 @@ Action place(Vec2 position) {
 Action removeSelf() {
     return instant([](Node& node) { node.detach(); });
 }
+
+Action everyFrame(std::function<void(float)> step) { return std::make_unique<EveryFrame>(std::move(step)); }
 
 Action sequence(std::vector<Action> steps) { return std::make_unique<Sequence>(std::move(steps)); }
 

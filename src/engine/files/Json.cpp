@@ -17,6 +17,10 @@ bool Json::expect(const char* kindName) const {
     return _value->is<Kind>();
 }
 
+bool Json::isNamedOneOf(std::initializer_list<std::string_view> keys) const {
+    return std::ranges::count(keys, _key) > 0;
+}
+
 Json Json::operator[](std::string_view key) const {
     if (*this) expect<Value::Map>("an object");
     return {*_file, (*_value)[key], (_place.empty() ? "" : _place + ".").append(key), std::string(key)};
@@ -71,6 +75,12 @@ std::vector<Json> Json::tuple(std::size_t count) const {
     if (tuple.size() != count) reject(formatted("must be a list of %zu", count));
     tuple.resize(count, *this);
     return tuple;
+}
+
+void Json::allowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const Json& member : members()) {
+        if (!member.isNamedOneOf(keys)) member.reject("is no known member");
+    }
 }
 
 void Json::reject(const std::string& fault) const {

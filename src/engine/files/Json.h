@@ -8,6 +8,13 @@ namespace engine {
 
 class JsonFile;
 
+/// A word that a file may use, and what it stands for.
+template <class Meaning>
+struct Choice {
+    std::string_view word;
+    Meaning meaning;
+};
+
 /// A place in a JSON file, which may be vacant. Reading it as something that it is not gives a harmless value and marks
 /// the file as faulty, so a loader reads straight through and asks the file once, at the end.
 class Json final {
@@ -20,6 +27,7 @@ public:
     bool isList() const { return _value->is<Value::Array>(); }
     /// The name of a member.
     const std::string& key() const { return _key; }
+    bool isNamedOneOf(std::initializer_list<std::string_view> keys) const;
 
     Json operator[](std::string_view key) const;
     /// A vacant place has no items and no members.
@@ -37,6 +45,18 @@ public:
     /// A list of this many items. It has that many even when the file has not.
     std::vector<Json> tuple(std::size_t count) const;
 
+    template <class Meaning, std::size_t Count>
+    Meaning oneOf(const Choice<Meaning> (&choices)[Count]) const {
+        const std::string word = text();
+        for (const Choice<Meaning>& choice : choices) {
+            if (choice.word == word) return choice.meaning;
+        }
+        reject("cannot be \"" + word + "\"");
+        return choices[0].meaning;
+    }
+
+    /// Any other member is a fault.
+    void allowOnly(std::initializer_list<std::string_view> keys) const;
     /// Notes a fault of this place, as in `reject("must be even")`. The file keeps the first.
     void reject(const std::string& fault) const;
 

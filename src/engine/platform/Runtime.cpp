@@ -12,6 +12,7 @@
 #include "engine/scene/SceneController.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/timeline/DescriptionCache.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ struct Runtime::Systems {
     SettingsStore settings;
     View view;
     Renderer renderer;
+    DescriptionCache descriptions;
     EventDispatcher events;
     Scheduler scheduler;
     ActionRunner actionRunner;
@@ -49,6 +51,7 @@ const DataFiles& dataFiles() { return currentSystems->dataFiles; }
 SettingsStore& settings() { return currentSystems->settings; }
 View& view() { return currentSystems->view; }
 Renderer& renderer() { return currentSystems->renderer; }
+DescriptionCache& descriptions() { return currentSystems->descriptions; }
 EventDispatcher& events() { return currentSystems->events; }
 Scheduler& scheduler() { return currentSystems->scheduler; }
 ActionRunner& actionRunner() { return currentSystems->actionRunner; }

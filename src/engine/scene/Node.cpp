@@ -35,6 +35,11 @@ void Node::scaleToSize(Size target) {
     _scale = {ratio(target.width, size().width), ratio(target.height, size().height)};
 }
 
+void Node::setOffsetFromPin(Vec2 offset) {
+    if (_layoutRule) _layoutRule->offset = offset;
+    _position = _layoutRule && _parent ? _parent->size().at(_layoutRule->pin) + offset : offset;
+}
+
 void Node::layOut() {
     for (Node* child : _children) {
         if (child->_layoutRule) child->applyLayoutRule(size());

@@ -61,6 +61,8 @@ public:
     /// Null for a node that layout leaves alone.
     const LayoutRule* layoutRule() const { return _layoutRule.get(); }
     void setLayoutRule(const LayoutRule& rule) { _layoutRule = std::make_unique<LayoutRule>(rule); }
+    /// Sets the position as measured from the layout rule's pin, if there is a rule, so that `layOut` keeps it.
+    void setOffsetFromPin(Vec2 offset);
     /// Applies the layout rules of all descendants.
     void layOut();
 
@@ -132,7 +134,7 @@ public:
     bool hasActions() const;
 
     /// Submits this node and its descendants, unless it is hidden.
-    void render(Renderer& renderer, const DrawState& parentState);
+    virtual void render(Renderer& renderer, const DrawState& parentState);
 
 protected:
     /// The node has become part of a scene that has entered. Parents hear it before their children.

@@ -13,7 +13,7 @@ public:
     ScrollView();
 
     /// Its size is the extent that can be scrolled over; at y = 0 its bottom shows.
-    Node& content() const;
+    Node& content() const { return *_content; }
     /// Stops any glide.
     void jumpTo(float contentY);
 
@@ -24,6 +24,28 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled() override;
+
+private:
+    /// A distance that is covered fast at first and ever more slowly.
+    struct Glide {
+        float distanceLeft = 0;
+        /// The time in which what is left shrinks to about a third.
+        float decaySeconds = 1;
+    };
+
+    struct Drag {
+        float movedThisFrame = 0;
+        float speed = 0;
+    };
+
+    void onWheelTurned(float notches, Event& event);
+    void glide(float seconds);
+    /// False when an end of the content was in the way.
+    bool scrollTo(float contentY);
+
+    RefPtr<Node> _content;
+    std::optional<Drag> _drag;
+    Glide _glide;
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ public:
 protected:
     Widget();
 
-    bool contains(Vec2 worldPoint) const;
+    bool takesInput() const { return _enabled && isShown(); }
+    bool contains(Vec2 worldPoint) const { return Rect{{}, size()}.contains(toLocal(worldPoint)); }
 
     virtual void onTouchBegan(const Touch& touch) = 0;
     virtual void onTouchMoved(const Touch& touch) = 0;

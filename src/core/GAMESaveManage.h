@@ -43,3 +43,6 @@ private:
     /// Values are stored as they are, not as scrambled text.
     bool _isPlainMode = false;
 };
+
+/// Short for `*GAMESaveManage::getInstance()`.
+inline GAMESaveManage& saves() { return *GAMESaveManage::getInstance(); }

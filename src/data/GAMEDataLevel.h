@@ -13,8 +13,6 @@ public:
     [[nodiscard]] bool setCurrLevel(int index);
     void levelUnlock();
 
-    /// The create string of a tile id; "nothing" for one that names no cell.
-    static const std::string& translateCorrespondingTypeID(unsigned gid);
     /// The picture that stands for a cell or a goal, or `IMG_NONE`.
     static GAME_RES_IMG_ID getImgIDByString(std::string_view name);
 

@@ -27,8 +27,8 @@ public:
     void pushUnlimitedLivesTip();
 
     // Each mirrors a stored setting, and is changed through the operations above only.
-    int _lifeNum;
     int _lifeMaxValue;
+    int _lifeNum;
     bool _isCalculatingTime;
     int _calculateStartTime;
     bool _isUnlimitedLives;

@@ -27,6 +27,11 @@ void SceneController::show(Scene* scene, float fadeSeconds) {
     if (!_inputHold) _inputHold.emplace();
 }
 
+void SceneController::afterChange(Callback callback) {
+    if (!isChanging()) return callback();
+    _afterChange.push_back(std::move(callback));
+}
+
 void SceneController::step(float seconds) {
     if (_change) {
         _change->elapsed += seconds;
@@ -53,6 +58,7 @@ void SceneController::finishChange() {
     events().setInputEnabled(true);
     _running->enter();
     _running->finishEntering();
+    for (Callback& callback : std::exchange(_afterChange, {})) afterChange(std::move(callback));
 }
 
 void SceneController::render(Renderer& renderer) {
@@ -75,6 +81,7 @@ void SceneController::clear() {
         dismiss(change->incoming);
     }
     _inputHold.reset();
+    _afterChange.clear();
 }
 
 }  // namespace engine

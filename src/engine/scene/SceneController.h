@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,8 @@ public:
     void show(Scene* scene, float fadeSeconds = 0);
     /// From `show` until the new scene is the running one.
     bool isChanging() const { return _inputHold.has_value(); }
+    /// Calls at once, or when the scene that is on its way has become the running one and has finished entering.
+    void afterChange(Callback callback);
 
     /// A pause stops actions, updates and timers, but not drawing, input or a change of scene.
     void pause() { _paused = true; }
@@ -47,6 +50,7 @@ private:
     std::optional<Change> _requested;
     std::optional<Change> _change;
     std::optional<InputHold> _inputHold;
+    std::vector<Callback> _afterChange;
     bool _paused = false;
 };
 

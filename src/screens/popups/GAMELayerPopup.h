@@ -31,7 +31,7 @@ public:
 
     /// Bottom first.
     static const Stack& layerPopupStack() { return _layerPopupStack; }
-    /// A popup is dropping in or falling out.
+    /// A popup is dropping in or falling out, or is about to.
     static bool isAnyPopupMoving();
 
     /// Falls out and brings back the popup beneath. A popup that is covered or closing already stays as it is.
@@ -70,12 +70,15 @@ private:
 
     static GAMELayerPopup* top();
     static void discardTop();
-    static void followStack();
     void popLayerPopup();
     bool isOnStack() const;
     void leave();
     void handOver();
-    void move(Motion motion, engine::Node& panel, engine::Action path, const engine::Callback& done);
+    void comeUp(engine::Node& parent, int zOrder);
+    engine::Node* panel() const;
+    void movePanel(Motion motion, engine::Vec2 from, engine::Action path, const engine::Callback& done);
+    void switchVisibility(Motion motion, const engine::Callback& done);
+    engine::Action arrival(const engine::Callback& done);
     void reportFailedPurchase();
 
     static inline Stack _layerPopupStack;

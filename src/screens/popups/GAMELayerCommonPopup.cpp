@@ -1,0 +1,23 @@
+#include "screens/popups/GAMELayerCommonPopup.h"
+
+using namespace engine;
+
+bool GAMELayerCommonPopup::init(const std::string& text, const Callback& onOk, const Callback& onCancel) {
+    _okCallback = onOk;
+    _cancelCallback = onCancel;
+
+    initRootNode(UI_COMMON_POPUP);
+    bindButton("btn_ok", [this] { btnOKTouchEvent(); });
+    bindButton("btn_cancel", [this] { btnCancelTouchEvent(); });
+    widget<Label>("text").setText(text);
+    runCommonShowLayer();
+    return true;
+}
+
+void GAMELayerCommonPopup::keyProcess(KeyCode key) {
+    if (key == KeyCode::Back) btnCancelTouchEvent();
+}
+
+void GAMELayerCommonPopup::btnOKTouchEvent() { _okCallback ? _okCallback() : close(); }
+
+void GAMELayerCommonPopup::btnCancelTouchEvent() { _cancelCallback ? _cancelCallback() : close(); }

@@ -53,6 +53,9 @@ struct Rect {
     constexpr float top() const { return origin.y + size.height; }
     constexpr Vec2 center() const { return origin + size.center(); }
     constexpr bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
+    constexpr bool contains(Rect other) const {
+        return contains(other.origin) && contains(Vec2{other.right(), other.top()});
+    }
 
     friend constexpr bool operator==(Rect, Rect) = default;
 };
@@ -62,6 +65,13 @@ struct Transform {
     Vec2 xAxis{1, 0};
     Vec2 yAxis{0, 1};
     Vec2 offset;
+
+    static constexpr Transform scaling(Vec2 factors, Vec2 shift = {}) {
+        return {{factors.x, 0}, {0, factors.y}, shift};
+    }
+    static constexpr Transform stretching(Size from, Size to) {
+        return scaling({to.width / from.width, to.height / from.height});
+    }
 
     constexpr Vec2 applyToVector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 apply(Vec2 point) const { return applyToVector(point) + offset; }

@@ -8,10 +8,14 @@
 #include "engine/files/DataFiles.h"
 #include "engine/platform/View.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrames.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/GameThread.h"
+#include "engine/scene/ParticleFiles.h"
 #include "engine/scene/SceneController.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/Fonts.h"
 #include "engine/timeline/DescriptionCache.h"
 
 namespace engine {
@@ -35,6 +39,10 @@ struct Runtime::Systems {
     DataFiles dataFiles;
     SettingsStore settings;
     View view;
+    TextureCache textures;
+    SpriteFrames spriteFrames;
+    Fonts fonts;
+    ParticleFiles particleFiles;
     Renderer renderer;
     DescriptionCache descriptions;
     EventDispatcher events;
@@ -50,6 +58,10 @@ Audio& audio() { return platform().audio(); }
 const DataFiles& dataFiles() { return currentSystems->dataFiles; }
 SettingsStore& settings() { return currentSystems->settings; }
 View& view() { return currentSystems->view; }
+TextureCache& textures() { return currentSystems->textures; }
+SpriteFrames& spriteFrames() { return currentSystems->spriteFrames; }
+Fonts& fonts() { return currentSystems->fonts; }
+ParticleFiles& particleFiles() { return currentSystems->particleFiles; }
 Renderer& renderer() { return currentSystems->renderer; }
 DescriptionCache& descriptions() { return currentSystems->descriptions; }
 EventDispatcher& events() { return currentSystems->events; }
@@ -70,6 +82,7 @@ Runtime::~Runtime() {
         releaseDeferred();
     };
     scenes().clear();
+    textures().cancelLoads();
     letGo();
     _application.reset();
     letGo();
@@ -95,6 +108,7 @@ void Runtime::runLoop() {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<float>;
 
+    _realTime = true;
     auto lastFrame = Clock::now();
     auto due = lastFrame;
     while (!_quitting) {
@@ -125,6 +139,8 @@ void Runtime::advance(float seconds) {
     if (!scenes().isPaused()) scheduler().runUpdates(seconds);
     if (!scenes().isPaused()) scheduler().runTimers(seconds);
     runPostedCalls();
+    const bool isSeen = std::exchange(_hasDrawn, false);
+    textures().deliverLoads(_realTime ? LoadPace::RealTime : isSeen ? LoadPace::Stepped : LoadPace::Unseen);
     scenes().step(seconds);
 }
 
@@ -149,6 +165,7 @@ bool Runtime::draw() {
     scenes().render(renderer());
     renderer().endFrame();
     platform().present();
+    _hasDrawn = true;
     return true;
 }
 

@@ -57,6 +57,9 @@ private:
     float _frameInterval = 1.0F / 60;
     bool _framesRunning = true;
     bool _quitting = false;
+    bool _realTime = false;
+    /// Since the last `advance`.
+    bool _hasDrawn = false;
 };
 
 Runtime& runtime();

@@ -16,6 +16,9 @@ struct DrawState {
     int globalZ = 0;
     /// Null for the standard program.
     ShaderProgram* program = nullptr;
+
+    /// The same state for a space that lies inside this one's.
+    constexpr DrawState within(const Transform& inner) const { return {toWorld * inner, color, globalZ, program}; }
 };
 
 }  // namespace engine

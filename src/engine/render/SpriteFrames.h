@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Texture.h"
 
@@ -19,6 +21,10 @@ public:
     void load(const std::string& path);
     /// Null when no loaded file has a frame of that name.
     const SpriteFrame* find(const std::string& name) const;
+
+private:
+    std::unordered_set<std::string> _files;
+    std::unordered_map<std::string, SpriteFrame> _frames;
 };
 
 SpriteFrames& spriteFrames();

@@ -12,6 +12,8 @@ struct Slices {
     float top = 0;
     float right = 0;
     float bottom = 0;
+
+    friend constexpr bool operator==(Slices, Slices) = default;
 };
 
 /// A picture stretched over the node's size, anchored at its centre. A sprite without a size takes its picture's.
@@ -25,14 +27,24 @@ public:
     static Sprite* fromTexture(Texture* texture);
     static Sprite* fromFrame(const std::string& frameName);
 
-    Texture* texture() const;
+    Texture* texture() const { return _frame.texture; }
     /// Null shows nothing.
     void setTexture(Texture* texture);
     void setFrame(const SpriteFrame& frame);
-    void setFlippedX(bool flipped);
-    bool isFlippedX() const;
-    void setSlices(Slices slices);
-    void setBlendMode(BlendMode mode);
+    void setFlippedX(bool flipped) { _flippedX = flipped; }
+    bool isFlippedX() const { return _flippedX; }
+    void setSlices(Slices slices) { _slices = slices; }
+    void setBlendMode(BlendMode mode) { _blend = mode; }
+
+private:
+    void draw(Renderer& renderer, const DrawState& state) override;
+    void drawStretched(Renderer& renderer, const DrawState& state) const;
+    void drawSliced(Renderer& renderer, const DrawState& state) const;
+
+    SpriteFrame _frame;
+    Slices _slices;
+    BlendMode _blend = BlendMode::Normal;
+    bool _flippedX = false;
 };
 
 namespace actions {

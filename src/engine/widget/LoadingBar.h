@@ -12,9 +12,15 @@ public:
 
     /// A bar without a size takes its picture's.
     void setPicture(Texture* texture);
-    float percent() const;
+    float percent() const { return _percent; }
     /// Held to 0..100.
     void setPercent(float percent);
+
+private:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+    RefPtr<Texture> _picture;
+    float _percent = 100;
 };
 
 }  // namespace engine

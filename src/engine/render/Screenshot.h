@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+/// Draws the frame of an off-screen run and reads it back. Empty without a GL context.
+[[nodiscard]] Bitmap captureFrame();
+
+/// Draws the frame and saves it as an opaque PNG picture. A failure is logged.
+[[nodiscard]] bool saveScreenshot(const std::string& pngPath);
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/text/Fonts.h"
+
+#include "engine/files/DataFiles.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFallbackPath = "fonts/fallback.ttc";
+/// The fallback font is light, and has to stand beside a black one.
+constexpr float kFallbackEmboldening = 0.018F;
+
+bool isDataPath(const std::string& font) { return font.find_first_of("/.") != std::string::npos; }
+
+}  // namespace
+
+Fonts::Fonts() { TTF_Init(); }
+
+Fonts::~Fonts() {
+    _opened.clear();
+    TTF_Quit();
+}
+
+Typeface* Fonts::typeface(const std::string& font) {
+    if (const auto known = _byName.find(font); known != _byName.end()) return known->second;
+    Typeface* face = isDataPath(font) ? openDataFile(font) : nullptr;
+    if (!face) face = open(_system.named(font));
+    if (!face) face = fallback();
+    return _byName[font] = face;
+}
+
+Typeface& Fonts::typefaceFor(char32_t character, Typeface& preferred) {
+    if (preferred.has(character)) return preferred;
+    const auto [entry, isNew] = _substitutes.try_emplace(character);
+    if (isNew) entry->second = findSubstitute(character);
+    return entry->second ? *entry->second : preferred;
+}
+
+Typeface* Fonts::findSubstitute(char32_t character) {
+    if (Typeface* face = fallback(); face && face->has(character)) return face;
+    Typeface* face = open(_system.having(character));
+    return face && face->has(character) ? face : nullptr;
+}
+
+Typeface* Fonts::fallback() {
+    if (!_fallback) _fallback = openDataFile(kFallbackPath, kFallbackEmboldening);
+    return *_fallback;
+}
+
+Typeface* Fonts::openDataFile(const std::string& path, float emboldening) {
+    const std::optional<std::filesystem::path> location = dataFiles().locate(path);
+    Typeface* face = location ? open(FontFile{*location}, emboldening) : nullptr;
+    if (!face) reportBadFile(path, location ? "it is no TrueType font" : "the file is missing");
+    return face;
+}
+
+Typeface* Fonts::open(const std::optional<FontFile>& file, float emboldening) {
+    if (!file) return nullptr;
+    const auto [entry, isNew] = _opened.try_emplace(*file);
+    if (isNew) entry->second = Typeface::open(*file, emboldening);
+    return entry->second.get();
+}
+
+const BitmapFont* Fonts::bitmapFont(const std::string& path) {
+    const auto [entry, isNew] = _bitmapFonts.try_emplace(path);
+    if (isNew) entry->second = loadBitmapFont(path);
+    return entry->second ? &*entry->second : nullptr;
+}
+
+}  // namespace engine

@@ -22,6 +22,11 @@ void postToGameThread(Callback callback) {
     queue.push_back(std::move(callback));
 }
 
+bool hasPostedCalls() {
+    const std::scoped_lock lock(queueMutex);
+    return !queue.empty();
+}
+
 void runPostedCalls() {
     for (const Callback& callback : takePosted()) callback();
 }

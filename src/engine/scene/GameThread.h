@@ -8,6 +8,7 @@ namespace engine {
 /// posted after the last frame never runs.
 void postToGameThread(Callback callback);
 
+bool hasPostedCalls();
 void runPostedCalls();
 void discardPostedCalls();
 

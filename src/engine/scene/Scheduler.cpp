@@ -33,6 +33,12 @@ void Scheduler::forgetEndedTimers() {
     }
 }
 
+bool Scheduler::hasCallsForNextFrame() const {
+    return std::ranges::any_of(_timers, [](const Timer& timer) {
+        return timer.owner && timer.owner->isAwake() && timer.repeat == Repeat::No && timer.interval == 0;
+    });
+}
+
 void Scheduler::schedule(Actor& owner, std::string_view key, float interval, Repeat repeat, Callback callback) {
     cancel(owner, key);
     _timers.push_back({&owner, std::string(key), interval, 0, repeat, _frame, std::move(callback)});

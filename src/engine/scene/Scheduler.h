@@ -20,6 +20,8 @@ public:
     void runUpdates(float seconds);
     void runTimers(float seconds);
     void forgetEndedTimers();
+    /// Whether an actor that is awake has put something off until the next frame.
+    bool hasCallsForNextFrame() const;
 
 private:
     friend class Actor;

@@ -1,0 +1,124 @@
+package com.tarvellumbry;
+
+/**
+ * The desktop host: the static methods that the game library calls, and the natives that bring results back to it.
+ * There is no store, advert network or leaderboard behind it. It logs what a phone would do, and answers from a thread
+ * of its own, as those services would.
+ */
+public final class HostActivity {
+    /** Adverts are offered for the extra moves alone. */
+    private static final String VIDEO_REWARD = "5moves";
+
+    private static Options options;
+    private static final Replies replies = new Replies();
+
+    private HostActivity() {}
+
+    /** Loads the library and plays on this thread until the game ends. Returns false when it could not start. */
+    static boolean play(Options chosen) {
+        options = chosen;
+        System.loadLibrary("tarvellumbry");
+        return runGame(options.language, options.width, options.height, options.saveFolder);
+    }
+
+    // The library. A null text or a size of 0 leaves the choice to it.
+
+    private static native boolean runGame(String language, int width, int height, String saveFolder);
+
+    private static native void quitGame();
+
+    public static native void buyItemOk(String productId);
+
+    public static native void buyItemFail(String productId);
+
+    public static native void onSignInCallBack();
+
+    public static native void onVideoCompleteCallBack(String itemKey, boolean skipped);
+
+    // The store and the leaderboard
+
+    public static void buyItem(String productId) {
+        if (options.declinePurchases) {
+            log("test purchase of " + productId + " declined");
+            replies.send(() -> buyItemFail(productId));
+        } else {
+            log("test purchase of " + productId + ": nothing is charged");
+            replies.send(() -> buyItemOk(productId));
+        }
+    }
+
+    public static void showLeaderBoard() {
+        log("test sign-in: there is no leaderboard to show");
+        replies.send(HostActivity::onSignInCallBack);
+    }
+
+    public static void commitLeaderBoard(int stars, int unlockedLevels) {
+        log("leaderboard score: " + stars + " stars, " + unlockedLevels + " levels unlocked");
+    }
+
+    // Adverts
+
+    public static void showBaner() { logAdvert("banner shown"); }
+
+    public static void hideBaner() { logAdvert("banner hidden"); }
+
+    public static void showGameAd0() { logAdvert("interstitial 0 shown"); }
+
+    public static void showGameAd1() { logAdvert("interstitial 1 shown"); }
+
+    public static void showNativeAD(int width, int height, int x, int y) {
+        logAdvert("panel of " + width + "x" + height + " shown at " + x + "," + y);
+    }
+
+    public static void hideNativeAD() { logAdvert("panel hidden"); }
+
+    public static boolean isNativeADLoaded() { return options.testAdverts; }
+
+    public static boolean isNativeWithBanner() { return false; }
+
+    public static boolean isNativeWithInterstitial() { return options.testAdverts; }
+
+    public static boolean isCanShowVideoAd() { return options.testAdverts; }
+
+    public static boolean showVideoAd() {
+        if (!options.testAdverts) return false;
+        logAdvert("video shown");
+        replies.send(() -> onVideoCompleteCallBack(VIDEO_REWARD, false));
+        return true;
+    }
+
+    public static boolean isNewGameIconShow() { return options.testAdverts; }
+
+    public static void showNewGame() { logAdvert("new game shown"); }
+
+    public static void more() { log("there is no page of more games to show"); }
+
+    // Analytics and notifications
+
+    public static void startLevel(String name) { log(name + " started"); }
+
+    public static void finishLevel(String name) { log(name + " won"); }
+
+    public static void failLevel(String name) { log(name + " lost"); }
+
+    public static void pay(double dollars, double gems, int count) {
+        log("test revenue: " + count + " x $" + (float) dollars + " for " + (int) gems + " gems");
+    }
+
+    public static void saveDataForPush(int refillStart, int lives, int maxLives, int lastFreeSpin, int offerStart,
+                                       int unlockedLevels) {
+        log("no reminders are sent: " + lives + " of " + maxLives + " lives, " + unlockedLevels + " levels unlocked");
+    }
+
+    // The machine
+
+    public static boolean isAndroidVersionBelow16() { return false; }
+
+    public static void exit() { quitGame(); }
+
+    private static void logAdvert(String event) {
+        if (options.testAdverts) log("test advert: " + event);
+    }
+
+    private static void log(String line) { System.err.println("host: " + line); }
+}

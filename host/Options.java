@@ -1,0 +1,73 @@
+package com.tarvellumbry;
+
+import java.util.Arrays;
+import java.util.Iterator;
+
+/** What the player has asked for on the command line. */
+final class Options {
+    static final String USAGE = """
+        Usage: tarvellumbry [options]
+
+          --lang CODE           en, zh, ru, es, pt, de, fr, ja or ko; default: the desktop's language
+          --size WxH            the window's size, such as 640x960
+          --save DIR            where progress is kept; default: ~/.local/share/tarvellumbry
+          --decline-purchases   makes every test purchase fail
+          --test-adverts        offers test adverts, which are lines in the log
+          --help                shows this text
+
+        The mouse is the finger, and Escape is the back key. Purchases are tests and charge nothing.
+        """;
+
+    private static final int SMALLEST_SIDE = 120;
+    private static final int LARGEST_SIDE = 8192;
+
+    String language;
+    int width;
+    int height;
+    String saveFolder;
+    boolean declinePurchases;
+    boolean testAdverts;
+    boolean help;
+
+    /** @throws IllegalArgumentException with a message for the player */
+    Options(String[] arguments) {
+        for (Iterator<String> words = Arrays.asList(arguments).iterator(); words.hasNext();) {
+            String option = words.next();
+            switch (option) {
+                case "--lang" -> language = valueOf(option, words);
+                case "--size" -> readSize(valueOf(option, words));
+                case "--save" -> saveFolder = valueOf(option, words);
+                case "--decline-purchases" -> declinePurchases = true;
+                case "--test-adverts" -> testAdverts = true;
+                case "--help" -> help = true;
+                default -> throw new IllegalArgumentException("unknown option " + option);
+            }
+        }
+    }
+
+    private static String valueOf(String option, Iterator<String> words) {
+        if (!words.hasNext()) throw new IllegalArgumentException(option + " needs a value");
+        return words.next();
+    }
+
+    private void readSize(String text) {
+        String[] sides = text.split("x", -1);
+        if (sides.length != 2) throw badSize();
+        width = readSide(sides[0]);
+        height = readSide(sides[1]);
+    }
+
+    private static int readSide(String text) {
+        try {
+            int side = Integer.parseInt(text);
+            if (side < SMALLEST_SIDE || side > LARGEST_SIDE) throw badSize();
+            return side;
+        } catch (NumberFormatException notNumber) {
+            throw badSize();
+        }
+    }
+
+    private static IllegalArgumentException badSize() {
+        return new IllegalArgumentException("--size takes WxH, each from " + SMALLEST_SIDE + " to " + LARGEST_SIDE);
+    }
+}

@@ -1,0 +1,96 @@
+// What Java sees of the game: the load handler, and the natives that it binds to the host class.
+
+#include <jni.h>
+
+#include <array>
+#include <clocale>
+#include <memory>
+
+#include "app/GAMEApplication.h"
+#include "app/library/LibraryFolders.h"
+#include "engine/base/Log.h"
+#include "engine/jni/JniHost.h"
+#include "engine/jni/JniString.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/scene/GameThread.h"
+#include "services/GAMEAddition.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr jint kJniVersion = JNI_VERSION_1_6;
+
+/// Waits here from the loading of the library until the game runs.
+Application* waitingApplication = nullptr;
+
+void initGameLibrary(JNIEnv& /*env*/) {
+    logDebug("main", __func__);
+    waitingApplication = new GAMEApplication;
+}
+
+DesktopPlatform::Options desktopOptions(JNIEnv& env, jstring language, jint width, jint height) {
+    DesktopPlatform::Options options;
+    if (language) options.language = languageOfCode(fromJavaString(env, language));
+    if (width > 0 && height > 0) options.screen = Size{static_cast<float>(width), static_cast<float>(height)};
+    return options;
+}
+
+/// The calling thread becomes the game thread. The game runs once for each loading of the library.
+jboolean runGame(JNIEnv* env, jclass hostClass, jstring language, jint width, jint height, jstring saveFolder) {
+    if (!waitingApplication) return JNI_FALSE;
+    DesktopPlatform desktop(desktopOptions(*env, language, width, height));
+    JniHost javaHost(*env, hostClass);
+    Runtime game(desktop, javaHost, libraryFolders(fromJavaString(*env, saveFolder)));
+    if (!game.start(std::unique_ptr<Application>(std::exchange(waitingApplication, nullptr)))) return JNI_FALSE;
+    game.runLoop();
+    return JNI_TRUE;
+}
+
+void quitGame(JNIEnv* /*env*/, jclass /*hostClass*/) {
+    postToGameThread([] { runtime().quit(); });
+}
+
+void buyItemOk(JNIEnv* env, jclass /*hostClass*/, jstring productId) {
+    GAMEAddition::buyItemOK(fromJavaString(*env, productId));
+}
+
+void buyItemFail(JNIEnv* env, jclass /*hostClass*/, jstring productId) {
+    GAMEAddition::buyItemFail(fromJavaString(*env, productId));
+}
+
+void onSignInCallBack(JNIEnv* /*env*/, jclass /*hostClass*/) { GAMEAddition::onSignInCallBack(); }
+
+void onVideoCompleteCallBack(JNIEnv* env, jclass /*hostClass*/, jstring itemKey, jboolean skipped) {
+    GAMEAddition::onVideoCompleteCallBack(fromJavaString(*env, itemKey), skipped != JNI_FALSE);
+}
+
+JNINativeMethod native(const char* name, const char* signature, auto* function) {
+    return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
+}
+
+[[nodiscard]] bool bindNatives(JNIEnv& env) {
+    const std::array natives{
+        native("runGame", "(Ljava/lang/String;IILjava/lang/String;)Z", runGame),
+        native("quitGame", "()V", quitGame),
+        native("buyItemOk", "(Ljava/lang/String;)V", buyItemOk),
+        native("buyItemFail", "(Ljava/lang/String;)V", buyItemFail),
+        native("onSignInCallBack", "()V", onSignInCallBack),
+        native("onVideoCompleteCallBack", "(Ljava/lang/String;Z)V", onVideoCompleteCallBack),
+    };
+    jclass hostClass = env.FindClass(TARVEL_HOST_CLASS);
+    return hostClass && env.RegisterNatives(hostClass, natives.data(), natives.size()) == JNI_OK;
+}
+
+}  // namespace
+
+/// When it fails, `System.loadLibrary` throws the error that names the missing class or native.
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
+    // Java has taken over the user's locale, in which a half may be written "0,5".
+    std::setlocale(LC_NUMERIC, "C");
+
+    JNIEnv* env = nullptr;
+    if (machine->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) != JNI_OK || !bindNatives(*env)) return JNI_ERR;
+    initGameLibrary(*env);
+    return kJniVersion;
+}

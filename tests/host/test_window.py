@@ -1,0 +1,77 @@
+"""The Java host and the library together, in a real window."""
+
+import json
+import subprocess
+import tempfile
+import unittest
+
+from desktop import BIN, Display, Game
+
+DESIGN_WIDTH, DESIGN_HEIGHT = 640, 960
+SCALE = 0.5
+MARGIN = 200
+
+
+def playtest(script, *options):
+    """The answers to a script, whose commands are set apart by semicolons."""
+    run = subprocess.run([BIN / "playtest", *options], input=script.replace("; ", "\n"), capture_output=True, text=True)
+    assert run.returncode == 0, run.stdout + run.stderr
+    return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.save = self.enterContext(tempfile.TemporaryDirectory())
+
+    def start(self, display_name, *options):
+        self.game = Game(display_name, "--save", self.save, "--lang", "en", *options)
+        self.addCleanup(self.game.stop)
+
+    def open_window(self, *options):
+        self.display = Display()
+        self.addCleanup(self.display.stop)
+        self.start(self.display.name, *options)
+        self.game.wait_for_log("dpi ===")
+        self.window = self.game.wait_until(self.display.find_window)
+
+    def click(self, *points):
+        for point in points:
+            x, y = MARGIN + point["x"] * SCALE, (DESIGN_HEIGHT - point["y"]) * SCALE
+            self.display.run("xdotool", "mousemove", "--window", self.window, round(x), round(y), "click", 1)
+
+    def assert_ended_cleanly(self):
+        self.game.wait_until(self.game.has_ended)
+        self.assertEqual(self.game.process.returncode, 0, self.game.log())
+        self.assertNotRegex(self.game.log(), "(?i)warning|threw")
+        self.assertEqual(self.game.log().count("no sound device"), 1)
+
+    def test_a_purchase_in_a_resized_window_is_saved(self):
+        answers = playtest("settle; where btn_play; tap btn_play; settle; where btn_shop; tap btn_shop; settle; "
+                           "where btn_buy_1", "--set", "11=-1")
+        play, shop, buy = (answer for answer in answers if "x" in answer)
+        gems_before = playtest("state", "--save", self.save, "--set", "11=-1")[0]["gems"]
+
+        self.open_window("--size", f"{DESIGN_WIDTH}x{DESIGN_HEIGHT}", "--test-adverts")
+        self.display.run("xdotool", "windowsize", "--sync", self.window,
+                         round(DESIGN_WIDTH * SCALE + 2 * MARGIN), round(DESIGN_HEIGHT * SCALE))
+        self.game.wait_for_log("banner hidden", meanwhile=lambda: self.click(play))
+        self.game.wait_for_log("nothing is charged", meanwhile=lambda: self.click(shop, buy))
+        self.game.wait_for_log("test revenue: 1 x $0.99 for 25 gems")
+        self.display.press_close_button(self.window)
+        self.assert_ended_cleanly()
+
+        # On a busy machine, a click that comes late may have bought a second pack.
+        packs = self.game.log().count("test revenue")
+        self.assertEqual(playtest("state", "--save", self.save)[0]["gems"], gems_before + 25 * packs)
+
+    def test_escape_on_the_menu_has_the_host_end_the_game(self):
+        self.open_window()
+        self.display.run("xdotool", "windowfocus", self.window)
+        self.game.wait_for_log("no reminders are sent", meanwhile=lambda: self.display.run("xdotool", "key", "Escape"))
+        self.assert_ended_cleanly()
+
+    def test_without_a_display_the_game_says_so_and_fails(self):
+        self.start("")
+        self.game.wait_until(self.game.has_ended)
+        self.assertEqual(self.game.process.returncode, 1, self.game.log())
+        self.assertRegex(self.game.log(), "no display.*playtest")

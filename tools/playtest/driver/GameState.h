@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/Slot.h"
+
+namespace playtest {
+
+struct GoalState {
+    std::string name;
+    int need = 0;
+    int got = 0;
+    std::string label;
+};
+
+/// By row: the `_cellName` of each slot's cell, or "".
+using CellNames = std::vector<std::vector<std::string>>;
+
+struct LevelState {
+    int number = 0;
+    int moves = 0;
+    int score = 0;
+    int lock = 0;
+    bool paused = false;
+    bool won = false;
+    bool over = false;
+    std::vector<GoalState> goals;
+    CellNames cells;
+    /// The second layer.
+    CellNames under;
+    std::vector<Slot> locked;
+};
+
+struct GameState {
+    /// Class names. The screen's is empty during a fade, and the popups are the stack from the bottom.
+    std::string screen;
+    std::vector<std::string> popups;
+    bool input = false;
+    /// The id of the running tutorial, or 0.
+    int help = 0;
+    int gold = 0;
+    int gems = 0;
+    int lives = 0;
+    int unlocked = 0;
+    int stars = 0;
+    /// The owned counts of the four in-play boosters.
+    std::vector<int> boosters;
+    /// Nothing off the play screen.
+    std::optional<LevelState> level;
+};
+
+GameState readGameState();
+
+}  // namespace playtest

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/scene/Actor.h"
 
 /// The one object of its class, from `createInstance` or its first use until `deleteInstance`. Its update, timers and
@@ -19,7 +17,12 @@ public:
     }
 
     static bool hasInstance() { return _instance != nullptr; }
-    static void deleteInstance() { delete std::exchange(_instance, nullptr); }
+
+    static void deleteInstance() {
+        // In this order, so that nothing that dies with the service can create it anew.
+        delete _instance;
+        _instance = nullptr;
+    }
 
 private:
     static inline T* _instance = nullptr;

@@ -1,0 +1,152 @@
+#include <thread>
+
+#include "GameFixture.h"
+#include "app/GameEvents.h"
+#include "screens/TestPopup.h"
+#include "screens/popups/GAMELayerCommonPopup.h"
+#include "services/GAMEAddition.h"
+#include "services/GAMELifeManager.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using HostBridgeTest = GameFixture;
+
+GAMEAddition& bridge() { return *GAMEAddition::getInstance(); }
+
+auto isCall(const char* method, const std::vector<HostArgument>& arguments = {}) {
+    return AllOf(Field(&RecordingHost::Call::method, method), Field(&RecordingHost::Call::arguments, arguments));
+}
+
+TEST_F(HostBridgeTest, AdvertsBeginWithTheNinthLevel) {
+    const auto askForAdverts = [] {
+        bridge().showBanner();
+        bridge().showInterstitialAd0();
+        bridge().showInterstitialAd1();
+        bridge().isNativeADLoaded();
+        bridge().showNativeAD({{10.5F, 20}, {300, 250}});
+    };
+    saves().setIntSave(SAVE_UNLOCK_LEVEL, 8);
+    restartOn({.screen = {960, 1440}});
+    askForAdverts();
+    EXPECT_THAT(hostMethods(), IsEmpty());
+
+    level().levelUnlock();
+    askForAdverts();
+    EXPECT_THAT(_host.takeCalls(), ElementsAre(isCall("showBaner"), isCall("showGameAd0"), isCall("showGameAd1"),
+                                               isCall("isNativeADLoaded"), isCall("showNativeAD", {450, 375, 15, 30})));
+}
+
+TEST_F(HostBridgeTest, AVideoIsOfferedAfterThreeFailuresInARow) {
+    _host.setAnswer("isCanShowVideoAd", true);
+    send(EVENT_LEVEL_FAIL, 2);
+    EXPECT_FALSE(bridge().isCanShowVideoAd());
+    send(EVENT_LEVEL_FAIL);
+    EXPECT_TRUE(bridge().isCanShowVideoAd());
+    send(EVENT_LEVEL_WIN);
+    EXPECT_FALSE(bridge().isCanShowVideoAd());
+}
+
+TEST_F(HostBridgeTest, AVideoResultReachesALivingOwnerOnce) {
+    int results = 0;
+    const auto count = [&results](const std::string&, bool) { ++results; };
+    bridge().setVideoAdCompleteCallBack(scene(), count);
+    GAMEAddition::onVideoCompleteCallBack("5moves", false);
+    GAMEAddition::onVideoCompleteCallBack("5moves", false);
+    runFrames(1);
+    EXPECT_EQ(results, 1);
+
+    bridge().setVideoAdCompleteCallBack(*make<Node>(), count);
+    runFrames(1);
+    GAMEAddition::onVideoCompleteCallBack("5moves", false);
+    runFrames(1);
+    EXPECT_EQ(results, 1);
+}
+
+TEST_F(HostBridgeTest, TheHostHearsOfProgressOnSignInAndBeforeItExits) {
+    saves().setIntSave(SAVE_BET_LAST_FREE_TIME, 17);
+    saves().setIntSave(SAVE_DISCOUNT_GEM_START_TIME, 12);
+    saves().setIntSave(SAVE_LEVEL_STARS, 2);
+    restartWith(SAVE_UNLOCK_LEVEL, 3);
+    GAMELifeManager::getInstance()->useLife(1);
+    GAMEAddition::onSignInCallBack();
+    runFrames(1);
+    bridge().exitGame();
+    EXPECT_THAT(_host.takeCalls(),
+                ElementsAre(isCall("commitLeaderBoard", {2, 3}),
+                            isCall("saveDataForPush", {1'800'000'000, 4, 5, 17, 12, 3}), isCall("exit")));
+}
+
+/// A popup that sells moves is waiting for the store.
+class PurchaseTest : public GameFixture {
+protected:
+    PurchaseTest() {
+        GAMELayerPopup::pushLayerPopup(_shop.get());
+        _shop->purchase(PRODUCT_MOVES,
+                        [this](const std::string& product) { return product == PRODUCT_MOVES && ++_grants > 0; });
+        runFrames(60);
+        EXPECT_FALSE(isInputOn());
+        EXPECT_THAT(_host.takeCalls(), ElementsAre(isCall("buyItem", {std::string(PRODUCT_MOVES)})));
+    }
+
+    void answer(void (*native)(std::string), std::string_view product) {
+        std::thread(native, std::string(product)).join();
+        runFrames(60);
+        EXPECT_TRUE(isInputOn());
+        EXPECT_EQ(scene().children().size(), GAMELayerPopup::layerPopupStack().size());
+    }
+
+    WeakPtr<TestPopup> _shop = TestPopup::create();
+    int _grants = 0;
+};
+
+TEST_F(PurchaseTest, ThePopupGrantsTheFirstResultAndASecondIsPaidInGems) {
+    answer(GAMEAddition::buyItemOK, PRODUCT_MOVES);
+    EXPECT_EQ(gems(), 50);
+    EXPECT_THAT(_host.takeCalls(), ElementsAre(isCall("pay", {double{0.99F}, 25.0, 1})));
+    answer(GAMEAddition::buyItemOK, PRODUCT_MOVES);
+    EXPECT_EQ(gems(), 75);
+    EXPECT_EQ(_grants, 1);
+}
+
+TEST_F(PurchaseTest, AProductThatThePopupDoesNotSellIsPaidInGems) {
+    answer(GAMEAddition::buyItemOK, PRODUCT_GEMS80);
+    EXPECT_EQ(gems(), 130);
+    EXPECT_EQ(GAMEDataManager::_dataGoods->getBuyMostGoods(), PRODUCT_GEMS80);
+}
+
+TEST_F(PurchaseTest, AnUnknownProductIsWorthNothing) {
+    answer(GAMEAddition::buyItemOK, "%s%n");
+    EXPECT_EQ(gems(), 50);
+    EXPECT_THAT(hostMethods(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, APopupThatHasGoneIsNeitherKeptNorCalled) {
+    _shop->close();
+    runFrames(60);
+    EXPECT_FALSE(_shop);
+    answer(GAMEAddition::buyItemOK, PRODUCT_MOVES);
+    EXPECT_EQ(_grants, 0);
+    EXPECT_EQ(gems(), 75);
+}
+
+TEST_F(PurchaseTest, APopupThatIsFallingOutGrantsNothing) {
+    _shop->close();
+    answer(GAMEAddition::buyItemOK, PRODUCT_MOVES);
+    EXPECT_EQ(_grants, 0);
+    EXPECT_EQ(gems(), 75);
+}
+
+TEST_F(PurchaseTest, AFailurePutsAMessageInThePopupsPlace) {
+    answer(GAMEAddition::buyItemFail, PRODUCT_MOVES);
+    EXPECT_FALSE(_shop);
+    ASSERT_EQ(GAMELayerPopup::layerPopupStack().size(), 1);
+    EXPECT_TRUE(dynamic_cast<GAMELayerCommonPopup*>(GAMELayerPopup::layerPopupStack().back().get()));
+    EXPECT_EQ(gems(), 50);
+    EXPECT_THAT(hostMethods(), IsEmpty());
+}
+
+}  // namespace

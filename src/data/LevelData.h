@@ -40,7 +40,7 @@ struct LevelScores {
 struct LevelData {
     bool contains(Slot slot) const { return slot.row >= 0 && slot.row < _rows && slot.col >= 0 && slot.col < _cols; }
     /// Where a slot stands in the layers.
-    std::size_t indexOf(Slot slot) const { return static_cast<std::size_t>(slot.row * _cols + slot.col); }
+    std::size_t indexOf(Slot slot) const { return static_cast<std::size_t>(slot.row) * _cols + slot.col; }
 
     int _rows = 0;
     int _cols = 0;

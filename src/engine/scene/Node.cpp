@@ -146,7 +146,8 @@ void Node::passToChildren(void (Node::*step)()) {
 }
 
 void Node::enter() {
-    if (_presence != Presence::Outside) return;
+    // An earlier hook may have taken the parent out of the scene again.
+    if (_presence != Presence::Outside || (_parent && !_parent->isAwake())) return;
     _presence = Presence::Entering;
     setAwake(true);
     onEnter();
@@ -178,7 +179,7 @@ void Node::exit() {
 void Node::cleanUp() {
     stopActions();
     withdraw();
-    for (Node* child : _children) child->cleanUp();
+    passToChildren(&Node::cleanUp);
 }
 
 void Node::run(Action action, int tag) { actionRunner().start(*this, std::move(action), tag); }

@@ -129,9 +129,9 @@ TEST_F(NodeFileTest, EveryBuiltFileLoadsAndPlaysWithoutComplaint) {
             Timeline* timeline = loadTimeline(path);
             timeline->runOn(*scene().attach(loadNodeFile(path)));
             timeline->play(Playback::Loop);
-        } else if (path.starts_with("particle/") && path.ends_with(".plist")) {
+        } else if (path.starts_with("particle/")) {
             scene().attach(ParticleSystem::fromFile(path));
-        } else if (path.ends_with(".skeleton")) {
+        } else if (path.starts_with("skeleton/")) {
             scene().attach(Skeleton::fromFile(path));
         }
     }

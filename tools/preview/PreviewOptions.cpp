@@ -37,9 +37,8 @@ std::vector<int> parseNumbers(const std::string& text, char separator, int least
 bool setCell(PreviewOptions& options, const std::string& text, bool isScreen) {
     const std::vector<int> sides = parseNumbers(text, 'x', 1);
     if (sides.size() != 2) return false;
-    const Size pixels{static_cast<float>(sides[0]), static_cast<float>(sides[1])};
-    options.pixelsPerUnit = isScreen ? pixels.width / PreviewOptions::kDesignWidth : 1;
-    options.cell = {pixels.width / options.pixelsPerUnit, pixels.height / options.pixelsPerUnit};
+    options.cellPixels = {static_cast<float>(sides[0]), static_cast<float>(sides[1])};
+    options.unitsAcross = isScreen ? PreviewOptions::kDesignWidth : options.cellPixels.width;
     return true;
 }
 
@@ -81,8 +80,8 @@ std::optional<PreviewOptions> PreviewOptions::parse(const std::vector<std::strin
     }
     if (options.files.empty() || options.out.empty()) return refuse("a node file and --out are needed");
 
-    const Size sheet = options.sheetSize();
-    if (std::max(sheet.width, sheet.height) * options.pixelsPerUnit > kLargestNumber) {
+    const Size sheet = options.sheetPixels();
+    if (std::max(sheet.width, sheet.height) > kLargestNumber) {
         return refuse(formatted("the picture would be over %d pixels long", kLargestNumber));
     }
     return options;

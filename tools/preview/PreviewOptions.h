@@ -13,9 +13,8 @@ struct PreviewOptions {
     std::vector<std::string> files;
     std::string out;
     std::string dataFolder = TARVEL_DATA_DIR;
-    /// In units.
-    engine::Size cell{kDesignWidth, 960};
-    float pixelsPerUnit = 1;
+    engine::Size cellPixels{640, 960};
+    float unitsAcross = kDesignWidth;
     bool fit = false;
     /// Empty for each file's own.
     std::string timelineFile;
@@ -26,8 +25,9 @@ struct PreviewOptions {
     /// Nothing, with the mistake and the usage logged, for a command line that makes no sense.
     [[nodiscard]] static std::optional<PreviewOptions> parse(const std::vector<std::string>& arguments);
 
-    /// In units: one column a frame, one row a file.
-    engine::Size sheetSize() const {
-        return {cell.width * static_cast<float>(frames.size()), cell.height * static_cast<float>(files.size())};
+    /// One column a frame, one row a file.
+    engine::Size sheetPixels() const {
+        return {cellPixels.width * static_cast<float>(frames.size()),
+                cellPixels.height * static_cast<float>(files.size())};
     }
 };

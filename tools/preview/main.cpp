@@ -7,6 +7,7 @@
 #include "engine/platform/OffscreenPlatform.h"
 #include "engine/platform/RecordingHost.h"
 #include "engine/platform/Runtime.h"
+#include "engine/platform/View.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/SceneController.h"
@@ -21,7 +22,7 @@ constexpr float kFrameSeconds = 1 / Playhead::kFramesPerSecond;
 
 Node* makeBackground(const PreviewOptions& options) {
     if (const std::optional<Color> color = parseColor(options.background))
-        return make<ColorLayer>(*color, options.cell);
+        return make<ColorLayer>(*color, view().visibleSize());
     Node* picture = Sprite::fromFile(options.background);
     if (picture) picture->setLayoutRule({.pin = {0.5F, 0.5F}, .cover = true});
     return picture;
@@ -35,46 +36,46 @@ void playTimeline(const PreviewOptions& options, const std::string& path, Node& 
     timeline->play(options.animation, Playback::Once);
 }
 
-void addCell(const PreviewOptions& options, std::size_t row, std::size_t column) {
-    // Nothing is clipped, so the cells are kept in reading order, where each background covers what has spilled over.
-    Node* cell = scenes().runningScene()->attach(make<Node>(), static_cast<int>(row * options.frames.size() + column));
-    cell->setSize(options.cell);
-    cell->setPosition(
-        options.cell.at({static_cast<float>(column), static_cast<float>(options.files.size() - 1 - row)}));
-    cell->attach(makeBackground(options));
+Bitmap drawCell(const PreviewOptions& options, const std::string& file, int frame) {
+    auto* scene = make<Scene>();
+    scenes().show(scene);
+    runtime().runFrame(kFrameSeconds);
+    scene->setSize(view().visibleSize());
+    scene->attach(makeBackground(options));
 
-    Node* root = cell->attach(loadNodeFile(options.files[row]));
-    if (options.fit) root->setSize(options.cell);
-    root->setPosition(root->position() + options.cell.center() - root->bounds().center());
-    cell->layOut();
-    playTimeline(options, options.timelineFile.empty() ? options.files[row] : options.timelineFile, *root);
+    Node* root = scene->attach(loadNodeFile(file));
+    if (options.fit) root->setSize(scene->size());
+    root->setPosition(root->position() + scene->size().center() - root->bounds().center());
+    scene->layOut();
+    playTimeline(options, options.timelineFile.empty() ? file : options.timelineFile, *root);
+
+    for (int i = 0; i < frame; ++i) runtime().runFrame(kFrameSeconds);
+    return captureFrame();
 }
 
-/// Each column starts as many frames before the picture is taken as it is to show.
-void runUpToPicture(const PreviewOptions& options) {
-    for (int framesLeft = std::ranges::max(options.frames); framesLeft >= 0; --framesLeft) {
-        for (std::size_t column = 0; column < options.frames.size(); ++column) {
-            if (options.frames[column] != framesLeft) continue;
-            for (std::size_t row = 0; row < options.files.size(); ++row) addCell(options, row, column);
-        }
-        if (framesLeft > 0) runtime().runFrame(kFrameSeconds);
+void paste(const Bitmap& cell, Bitmap& sheet, int column, int row) {
+    for (int y = 0; y < cell.height; ++y) {
+        std::copy_n(&cell.at(0, y), cell.width, &sheet.at(column * cell.width, row * cell.height + y));
     }
 }
 
 bool drawSheet(const PreviewOptions& options) {
-    const Size sheet = options.sheetSize();
-    const Size pixels{std::round(sheet.width * options.pixelsPerUnit),
-                      std::round(sheet.height * options.pixelsPerUnit)};
     const TemporaryFolder saveFolder;
-    OffscreenPlatform machine({.screen = pixels});
+    OffscreenPlatform machine({.screen = options.cellPixels});
     RecordingHost absentHost;
     Runtime run(machine, absentHost, {{options.dataFolder}, saveFolder.path()});
-    if (!run.openView({}, sheet)) return false;
+    if (!run.openView({}, {.width = options.unitsAcross})) return false;
 
-    scenes().show(make<Scene>());
-    run.runFrame(kFrameSeconds);
-    runUpToPicture(options);
-    return saveScreenshot(options.out);
+    const Size pixels = options.sheetPixels();
+    Bitmap sheet(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    for (int row = 0; row < std::ssize(options.files); ++row) {
+        for (int column = 0; column < std::ssize(options.frames); ++column) {
+            const Bitmap cell = drawCell(options, options.files[row], options.frames[column]);
+            if (cell.isEmpty()) return false;
+            paste(cell, sheet, column, row);
+        }
+    }
+    return savePicture(std::move(sheet), options.out);
 }
 
 }  // namespace

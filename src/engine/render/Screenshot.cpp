@@ -26,18 +26,20 @@ Bitmap captureFrame() {
     return frame;
 }
 
-bool saveScreenshot(const std::string& pngPath) {
-    Bitmap frame = captureFrame();
-    if (frame.isEmpty()) return false;
-
-    const int pitch = frame.width * static_cast<int>(sizeof(Pixel));
-    const Surface rgba(SDL_CreateRGBSurfaceWithFormatFrom(frame.values.data(), frame.width, frame.height, 32, pitch,
-                                                          SDL_PIXELFORMAT_RGBA32));
+bool savePicture(Bitmap picture, const std::string& pngPath) {
+    const int pitch = picture.width * static_cast<int>(sizeof(Pixel));
+    const Surface rgba(SDL_CreateRGBSurfaceWithFormatFrom(picture.values.data(), picture.width, picture.height, 32,
+                                                          pitch, SDL_PIXELFORMAT_RGBA32));
     const Surface rgb(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (rgb && IMG_SavePNG(rgb.get(), pngPath.c_str()) == 0) return true;
 
     logLine("cannot save the screenshot %s: %s", pngPath.c_str(), IMG_GetError());
     return false;
+}
+
+bool saveScreenshot(const std::string& pngPath) {
+    Bitmap frame = captureFrame();
+    return !frame.isEmpty() && savePicture(std::move(frame), pngPath);
 }
 
 }  // namespace engine

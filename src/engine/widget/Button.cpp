@@ -11,8 +11,6 @@ constexpr float kRiseSeconds = 0.12F;
 constexpr Color kPressedTint{228, 228, 228};
 constexpr Color kDisabledTint{150, 150, 150};
 
-Transform scalingAbout(Vec2 center, float factor) { return {{factor, 0}, {0, factor}, center * (1 - factor)}; }
-
 }  // namespace
 
 void Button::setPicture(Texture* texture, Slices slices) {
@@ -30,7 +28,8 @@ void Button::update(float seconds) {
 void Button::render(Renderer& renderer, const DrawState& parentState) {
     DrawState state = parentState;
     if (_dip > 0) {
-        state.toWorld = state.toWorld * scalingAbout(bounds().center(), blend(1.0F, kPressedScale, _dip));
+        const float factor = blend(1.0F, kPressedScale, _dip);
+        state = state.within(Transform::scaling({factor, factor}, bounds().center() * (1 - factor)));
         state.color = state.color * blend(kWhite, kPressedTint, _dip);
     }
     if (!isEnabled()) state.color = state.color * kDisabledTint;

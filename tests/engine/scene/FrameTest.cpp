@@ -94,6 +94,17 @@ TEST_F(FrameTest, APauseStopsTimeButNotInput) {
     EXPECT_THAT(happened(), ElementsAre("a acts", "a updates", "a is called"));
 }
 
+TEST_F(FrameTest, TimeSpentInTheBackgroundIsDropped) {
+    _a->callLater("timer", 0.2F, _a->noting("is called"));
+    _runtime.stopFrames();
+    _runtime.runFrame(60);
+    _runtime.startFrames();
+    runFrames(11);
+    EXPECT_THAT(happened(), ElementsAre());
+    runFrames(1);
+    EXPECT_THAT(happened(), ElementsAre("a is called"));
+}
+
 TEST_F(FrameTest, TheLoopRunsAtMostSixtyFramesASecondAndDoesNotMakeUpForAStall) {
     using namespace std::chrono_literals;
     std::vector<float> frames;

@@ -60,7 +60,8 @@ TEST_F(NodeFileTest, ANestedFileIsChangedOnlyWhereItIsNested) {
 
 TEST_F(NodeFileTest, ANestedTimelineRunsOnlyWhenToldTo) {
     _data.write("spin.csb", R"({"root": {"children": [{"name": "wheel"}]}, "timeline": {"length": 10,
-        "animations": {"late": [6, 10]}, "tracks": [{"node": "wheel", "property": "rotation", "keys": [[0, 0], [10, 100]]}]}})");
+        "animations": {"late": [6, 10]},
+        "tracks": [{"node": "wheel", "property": "rotation", "keys": [[0, 0], [10, 100]]}]}})");
     Node* root =
         scene().attach(load(withRoot(R"("children": [{"file": "spin.csb"}, {"file": "spin.csb", "play": "once"},
         {"file": "spin.csb", "play": "loop"}, {"file": "spin.csb", "play": "late"}])")));
@@ -122,6 +123,10 @@ TEST_F(NodeFileTest, NestingWithoutEndIsRefusedWithOneLine) {
 }
 
 TEST_F(NodeFileTest, EveryBuiltFileLoadsAndPlaysWithoutComplaint) {
+    srand48(1);
+    const long firstDraw = lrand48();
+    srand48(1);
+
     const std::filesystem::path data = TARVEL_DATA_DIR;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
         const std::string path = entry.path().lexically_relative(data);
@@ -138,6 +143,7 @@ TEST_F(NodeFileTest, EveryBuiltFileLoadsAndPlaysWithoutComplaint) {
     runFrames(30);
     EXPECT_GT(scene().children().size(), 100);
     EXPECT_THAT(_log.take(), ElementsAre());
+    EXPECT_EQ(lrand48(), firstDraw) << "that sequence is the game's";
 }
 
 }  // namespace

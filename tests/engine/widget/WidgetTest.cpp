@@ -1,4 +1,6 @@
 #include "engine/EngineTest.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
 
@@ -35,6 +37,21 @@ TEST_F(ButtonTest, APressIsSwallowedAndChangesNothingButTheDrawing) {
     events().touchEnded(kInside);
     EXPECT_THAT(_phases, ElementsAre(Began, Moved, Ended));
     EXPECT_EQ(_touchesBehind, 0);
+}
+
+TEST_F(ButtonTest, ItsChildrenDipWhilePressedAndDimWhileDisabled) {
+    _button->attach(make<ColorLayer>(kWhite, _button->size()));
+    const auto brightnessAtItsEdge = [this] {
+        runFrames(10);
+        const Bitmap frame = captureFrame();
+        return frame.isEmpty() ? -1 : frame.at(51, frame.height - 100)[0];
+    };
+    events().touchBegan(kInside);
+    EXPECT_EQ(brightnessAtItsEdge(), 0);
+    events().touchMoved(kOutside);
+    EXPECT_EQ(brightnessAtItsEdge(), 255);
+    _button->setEnabled(false);
+    EXPECT_NEAR(brightnessAtItsEdge(), 150, 50);
 }
 
 TEST_F(ButtonTest, APressIsCancelledByLeavingByInputGoingOffAndByHiding) {

@@ -55,3 +55,7 @@ Timeline* GAMEUtility::playTimeline(const std::string& nodeFile, Node& root, Pla
     timeline->play(playback);
     return timeline;
 }
+
+Timeline* GAMEUtility::playTimeline(GAME_RES_UI_ID id, Node& root, Playback playback) {
+    return playTimeline(GAMEResManage::getInstance()->getResUi(id).asText(), root, playback);
+}

@@ -34,4 +34,5 @@ public:
 
     /// Starts the timeline of a node file from frame 0 on a tree that exists already.
     static engine::Timeline* playTimeline(const std::string& nodeFile, engine::Node& root, engine::Playback playback);
+    static engine::Timeline* playTimeline(GAME_RES_UI_ID id, engine::Node& root, engine::Playback playback);
 };

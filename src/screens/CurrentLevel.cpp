@@ -1,0 +1,16 @@
+#include "screens/CurrentLevel.h"
+
+#include "app/GameEvents.h"
+#include "data/GAMEDataManager.h"
+#include "engine/event/EventDispatcher.h"
+
+using namespace engine;
+
+int currLevelNumber() { return GAMEDataManager::_dataLevel->_currLevel + 1; }
+
+std::string currLevelName() { return "level" + std::to_string(currLevelNumber()); }
+
+void sendLevelEvent(std::string_view event) {
+    events().send(numberedEvent(event, currLevelNumber()));
+    events().send(event);
+}

@@ -1,0 +1,138 @@
+#include "screens/GAMELayerSelect.h"
+
+#include "app/GAMEUtility.h"
+#include "app/GameEvents.h"
+#include "core/GAMEResManage.h"
+#include "core/GAMESoundManage.h"
+#include "data/GAMEDataManager.h"
+#include "engine/action/Actions.h"
+#include "screens/GAMELayerSelectMap.h"
+#include "screens/GAMESceneManager.h"
+#include "services/GAMEAddition.h"
+#include "services/GAMEBetSystem.h"
+#include "services/GAMEBuyDiscountSystem.h"
+#include "services/GAMELifeManager.h"
+#include "services/gifts/GAMELayerUnlimitedLivesTip.h"
+#include "services/shops/GAMELayerBuyGems.h"
+#include "services/shops/GAMELayerBuyGold.h"
+#include "services/shops/GAMELayerBuyLife.h"
+#include "services/shops/GAMELayerDiscountGem.h"
+#include "services/wheel/GAMELayerZhuanPan.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+
+constexpr int kNewGameIconNum = 3;
+/// From the bottom right corner of the screen.
+constexpr Vec2 kNewGameMargin{30, 10};
+constexpr float kNewGamePulseSeconds = 0.1F;
+constexpr float kNewGamePulseFactor = 1.1F;
+
+}  // namespace
+
+bool GAMELayerSelect::init() {
+    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_SELECT_MAIN, true);
+    attach(GAMELayerSelectMap::create());
+    initRootNode(UI_SELECT, {.timeline = Playback::Once});
+    initButtons();
+    initTexts();
+    startUpdates();
+    if (GAMEAddition::getInstance()->isNewGameIconShow()) addNewGameIcon();
+    return true;
+}
+
+void GAMELayerSelect::initButtons() {
+    bindButton("level_gold", btnGoldTouchEvent);
+    bindButton("level_gems", btnGemsTouchEvent);
+    bindButton("btn_shop", btnGemsTouchEvent);
+    bindButton("btn_return", btnReturnTouchEvent);
+    bindButton("btn_zhuanpan", btnZhuanPanTouchEvent).setVisible(GAMEBetSystem::getInstance()->_isBetOpen);
+    bindButton("btn_lifes", btnLifeTouchEvent);
+    _discountButton = &bindButton("btn_discount", btnDiscountTouchEvent);
+}
+
+void GAMELayerSelect::initTexts() {
+    _gemsText = &widget<Label>("total_gems_num");
+    _goldText = &widget<Label>("total_gold_num");
+    _starText = &widget<Label>("total_star_num");
+    _lifeTimeText = &widget<Label>("life_time_text");
+    _lifeNumText = &widget<Label>("lifes_num_text");
+    _discountTimeText = &widget<Label>("discount_time_text");
+    _lifeTimeText->setText(GAMELifeManager::getInstance()->getLifeCalculatingTimeStr());
+    _lifeNumText->setText(GAMELifeManager::getInstance()->getLifeNumStr());
+    updateTopBar();
+}
+
+void GAMELayerSelect::addNewGameIcon() {
+    const GAMEResManage* resources = GAMEResManage::getInstance();
+    const GAME_RES_IMG_ID picture = nthId(IMG_NEW_GAME_ICON1, GAMEUtility::RandomInt(0, kNewGameIconNum - 1));
+    Button* icon = attach(make<Button>());
+    icon->setName("btn_new_game");
+    icon->setPicture(resources->getResTexture(picture));
+    const Vec2 inset = icon->size().center() + kNewGameMargin;
+    icon->setPosition({_visibleSize.width - inset.x, inset.y});
+    icon->setTouchHandler([](TouchPhase phase) {
+        if (phase == TouchPhase::Ended) GAMEAddition::getInstance()->showNewGame();
+    });
+
+    Sprite* caption = attach(resources->getSprite(IMG_NEW_GAME_TEXT));
+    caption->setPosition(icon->position());
+    caption->run(forever(pulse(kNewGamePulseSeconds, kNewGamePulseFactor)));
+}
+
+void GAMELayerSelect::update(float /*seconds*/) {
+    updateTopBar();
+    // Lives never keep the player from a level, so the bar always calls them full.
+    _lifeTimeText->setVisible(false);
+    _lifeNumText->setText(GAMEResManage::getInstance()->getResText(TXT_TEXT_FULL).asText());
+}
+
+void GAMELayerSelect::updateTopBar() {
+    _goldText->setText(GAMEDataManager::_dataCurrency->getGoldsNumStr());
+    _gemsText->setText(GAMEDataManager::_dataCurrency->getGemsNumStr());
+    _starText->setText(GAMEDataManager::_dataStar->getTotalGetedStarNumStr());
+    const GAMEBuyDiscountSystem* discounts = GAMEBuyDiscountSystem::getInstance();
+    _discountButton->setVisible(discounts->_isDiscounting);
+    _discountTimeText->setText(discounts->getDiscountLeftTimeStr());
+}
+
+void GAMELayerSelect::onEnterFinished() {
+    events().send(EVENT_ENTER_SELECT_SCENE);
+    judgePopup();
+}
+
+void GAMELayerSelect::judgePopup() {
+    if (std::exchange(GAMEDataManager::getInstance()->_isFirstEnterSelect, false)) return queueFirstEntryPopups();
+    GAMEBuyDiscountSystem* discounts = GAMEBuyDiscountSystem::getInstance();
+    if (discounts->checkCanPushDisGemTip()) discounts->pushDiscountGemTip();
+}
+
+// The player sees the last of them first.
+void GAMELayerSelect::queueFirstEntryPopups() {
+    if (GAMEBetSystem::getInstance()->checkCanPushBet()) GAMELayerPopup::addLayerPopup(GAMELayerZhuanPan::create());
+    if (GAMELifeManager::getInstance()->checkCanPushUnlimitedLivesTip()) {
+        GAMELayerPopup::addLayerPopup(GAMELayerUnlimitedLivesTip::create());
+    }
+    if (GAMEBuyDiscountSystem::getInstance()->_isDiscounting) {
+        GAMELayerPopup::addLayerPopup(GAMELayerDiscountGem::create());
+    }
+    run(call(GAMELayerPopup::showTopLayerPopup));
+}
+
+void GAMELayerSelect::keyProcess(KeyCode key) {
+    if (key == KeyCode::Back) btnReturnTouchEvent();
+}
+
+void GAMELayerSelect::btnReturnTouchEvent() { GAMESceneManager::getInstance()->gotoMenuScene(); }
+
+void GAMELayerSelect::btnGoldTouchEvent() { GAMELayerPopup::pushLayerPopup(GAMELayerBuyGold::create()); }
+
+void GAMELayerSelect::btnGemsTouchEvent() { GAMELayerPopup::pushLayerPopup(GAMELayerBuyGems::create()); }
+
+void GAMELayerSelect::btnZhuanPanTouchEvent() { GAMELayerPopup::pushLayerPopup(GAMELayerZhuanPan::create()); }
+
+void GAMELayerSelect::btnLifeTouchEvent() { GAMELayerPopup::pushLayerPopup(GAMELayerBuyLife::create()); }
+
+void GAMELayerSelect::btnDiscountTouchEvent() { GAMELayerPopup::pushLayerPopup(GAMELayerDiscountGem::create()); }

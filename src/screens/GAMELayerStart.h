@@ -1,0 +1,9 @@
+#pragma once
+
+#include "screens/GAMELayer.h"
+
+/// The blank first screen, which soon gives way to the main menu.
+class GAMELayerStart final : public GAMELayer, public engine::Creatable<GAMELayerStart> {
+public:
+    bool init();
+};

@@ -1,0 +1,16 @@
+#include "screens/popups/ExtraMovesPopup.h"
+
+#include "board/world/GAMEWorld.h"
+
+void ExtraMovesPopup::initOffer(GAME_RES_UI_ID layout) {
+    initRootNode(layout);
+    bindButton("btn_close", btnCloseTouchEvent);
+}
+
+void ExtraMovesPopup::giveMoves() {
+    if (GAMEWorld* world = GAMEWorld::getCurrGameWorld()) world->setMovesNum(world->_movesNum + GAMEWorld::kExtraMoves);
+}
+
+void ExtraMovesPopup::btnCloseTouchEvent() {
+    if (GAMEWorld* world = GAMEWorld::getCurrGameWorld()) world->gameOver();
+}

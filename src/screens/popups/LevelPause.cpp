@@ -1,0 +1,7 @@
+#include "screens/popups/LevelPause.h"
+
+#include "board/world/GAMEWorld.h"
+
+LevelPause::~LevelPause() {
+    if (GAMEWorld* world = GAMEWorld::getCurrGameWorld()) world->gameResume();
+}

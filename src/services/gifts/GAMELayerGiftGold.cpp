@@ -1,0 +1,29 @@
+#include "services/gifts/GAMELayerGiftGold.h"
+
+#include "app/GameEvents.h"
+#include "data/GAMEDataManager.h"
+#include "services/GAMEBuyDiscountSystem.h"
+
+namespace {
+
+constexpr int kDueAtUnlockedLevels = 5;
+constexpr int kGold = 10'000;
+
+bool isTaken() { return GAMEBuyDiscountSystem::getInstance()->_hasGotGiftGold; }
+
+}  // namespace
+
+bool GAMELayerGiftGold::isDue() {
+    return GAMEDataManager::_dataLevel->_unlockLevel == kDueAtUnlockedLevels && !isTaken();
+}
+
+bool GAMELayerGiftGold::init() {
+    initGift(UI_DISCOUNT_GIFT_GOLD, EVENT_GET_GIFT_GOLD);
+    return true;
+}
+
+void GAMELayerGiftGold::grant() {
+    if (isTaken()) return;
+    GAMEDataManager::_dataCurrency->addGolds(kGold);
+    GAMEBuyDiscountSystem::getInstance()->getPushGiftGold();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/popups/GAMELayerPopup.h"
+
+/// Asks the player to rate the game in the store.
+class GAMELayerRate final : public GAMELayerPopup, public engine::Creatable<GAMELayerRate> {
+public:
+    bool init();
+
+private:
+    void btnRateTouchEvent();
+    void btnLaterTouchEvent() { close(); }
+};

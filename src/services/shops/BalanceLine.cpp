@@ -1,0 +1,35 @@
+#include "services/shops/BalanceLine.h"
+
+#include "core/GAMESoundManage.h"
+#include "data/GAMEDataManager.h"
+#include "engine/action/Actions.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+
+constexpr float kGap = 2;
+constexpr float kPulseSeconds = 0.1F;
+constexpr float kPulseFactor = 1.2F;
+
+}  // namespace
+
+void BalanceLine::showGems() { show(GAMEDataManager::_dataCurrency->getGemsNumStr()); }
+
+void BalanceLine::showGold() { show(GAMEDataManager::_dataCurrency->getGoldsNumStr()); }
+
+void BalanceLine::show(std::string balance) {
+    _text->setText(std::move(balance));
+    const float iconWidth = _icon->bounds().size.width;
+    const float textWidth = _text->bounds().size.width;
+    const float left = _frame->bounds().center().x - (iconWidth + kGap + textWidth) / 2;
+    _icon->setX(left + iconWidth / 2);
+    _text->setX(left + iconWidth + kGap + textWidth / 2);
+}
+
+void BalanceLine::celebrate() {
+    // A pulse that began in the middle of another would leave the number swollen.
+    if (!_text->hasActions()) _text->run(pulse(kPulseSeconds, kPulseFactor));
+    GAMESoundManage::getInstance()->playSound(SOUND_EFFECT_GET_GEM);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screens/popups/GAMELayerPopup.h"
+#include "services/shops/BalanceLine.h"
+
+/// The gem shop: six packs, bought through the host's store.
+class GAMELayerBuyGems final : public GAMELayerPopup, public engine::Creatable<GAMELayerBuyGems> {
+public:
+    /// Whether the player has that many gems. If not, this shop is pushed.
+    [[nodiscard]] static bool requireGems(int price);
+    /// The same, but takes the gems.
+    [[nodiscard]] static bool spendGems(int price);
+
+    bool init();
+
+private:
+    void update(float /*seconds*/) override { _balance.showGems(); }
+
+    void btnBuyTouchEvent(std::string_view productId);
+    bool onBuyGemsPayResult(std::string_view productId);
+
+    BalanceLine _balance;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screens/popups/GAMELayerPopup.h"
+#include "services/shops/BalanceLine.h"
+
+/// The gold shop: five packs, paid for with gems.
+class GAMELayerBuyGold final : public GAMELayerPopup, public engine::Creatable<GAMELayerBuyGold> {
+public:
+    bool init();
+
+private:
+    void update(float /*seconds*/) override { _balance.showGold(); }
+
+    void btnBuyTouchEvent(int gems, int gold);
+
+    BalanceLine _balance;
+};

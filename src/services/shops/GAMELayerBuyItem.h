@@ -1,0 +1,26 @@
+#pragma once
+
+#include "board/GAMEItems.h"
+#include "screens/popups/GAMELayerPopup.h"
+#include "services/shops/BalanceLine.h"
+
+/// The booster shop: sells up to nine of `GAMEItems::currItemId` for gems.
+class GAMELayerBuyItem final : public GAMELayerPopup, public engine::Creatable<GAMELayerBuyItem> {
+public:
+    bool init();
+
+private:
+    void update(float /*seconds*/) override { _balance.showGems(); }
+
+    void describeItem();
+    int totalPrice() const;
+    void updateItemNum();
+
+    void btnBuyTouchEvent();
+    void btnAddTouchEvent();
+    void btnSubTouchEvent();
+
+    itemId _itemId = ITEM_NONE;
+    int _buyNum = 3;
+    BalanceLine _balance;
+};

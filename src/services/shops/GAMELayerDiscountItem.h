@@ -1,0 +1,12 @@
+#pragma once
+
+#include "screens/popups/GAMELayerPopup.h"
+
+/// Sells the booster pack through the host's store.
+class GAMELayerDiscountItem final : public GAMELayerPopup, public engine::Creatable<GAMELayerDiscountItem> {
+public:
+    bool init();
+
+private:
+    void btnGetTouchEvent();
+};

@@ -19,8 +19,8 @@ void BalanceLine::showGems() { show(GAMEDataManager::_dataCurrency->getGemsNumSt
 
 void BalanceLine::showGold() { show(GAMEDataManager::_dataCurrency->getGoldsNumStr()); }
 
-void BalanceLine::show(std::string balance) {
-    _text->setText(std::move(balance));
+void BalanceLine::show(const std::string& balance) {
+    _text->setText(balance);
     const float iconWidth = _icon->bounds().size.width;
     const float textWidth = _text->bounds().size.width;
     const float left = _frame->bounds().center().x - (iconWidth + kGap + textWidth) / 2;

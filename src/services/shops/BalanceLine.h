@@ -16,7 +16,7 @@ public:
     void celebrate();
 
 private:
-    void show(std::string balance);
+    void show(const std::string& balance);
 
     engine::Node* _icon = nullptr;
     engine::Label* _text = nullptr;

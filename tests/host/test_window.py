@@ -46,7 +46,7 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.game.log().count("no sound device"), 1)
 
     def test_a_purchase_in_a_resized_window_is_saved(self):
-        answers = playtest("settle; where btn_play; tap btn_play; settle; where btn_shop; tap btn_shop; settle; "
+        answers = playtest("settle; where btn_play; tap btn_play; settle; where level_gems; tap level_gems; settle; "
                            "where btn_buy_1", "--set", "11=-1")
         play, shop, buy = (answer for answer in answers if "x" in answer)
         gems_before = playtest("state", "--save", self.save, "--set", "11=-1")[0]["gems"]

@@ -1,0 +1,216 @@
+#include "engine/platform/View.h"
+#include "engine/widget/LoadingBar.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using playtest::centerOf;
+using playtest::frontMostNamed;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+using RoadTest = ScreenTest;
+
+TEST_F(RoadTest, AWinLeadsOnAndIsThereAtTheNextStart) {
+    writeLevel(1, kWinnable);
+    writeLevel(2, kHopeless);
+    start();
+    EXPECT_EQ(state().screen, "GAMELayerMainMenu");
+    tap("btn_play");
+    EXPECT_EQ(state().screen, "GAMELayerSelect");
+    tap("level_1");
+    EXPECT_EQ(text("level_num"), "1");
+    tap("btn_play");
+    playTheMove();
+
+    EXPECT_EQ(state().popups, Names{"GAMELayerPlayWin"});
+    EXPECT_EQ(text("curr_score_num"), std::to_string(level().score));
+    EXPECT_THAT(hostCalls(), IsSupersetOf({"startLevel(level1)", "commitLeaderBoard(0,2)", "finishLevel(level1)"}));
+    _driver->runFrames(267);
+    EXPECT_EQ(text("bonus_gold_num"), "800");
+
+    tap("btn_next");
+    EXPECT_EQ(text("level_num"), "2");
+    tap("btn_play");
+    EXPECT_EQ(level().number, 2);
+    pressBack();
+    tap("btn_home");
+    pressBack();
+    pressBack();
+    EXPECT_EQ(hostCalls().back(), "exit()");
+
+    startOnMap();
+    EXPECT_EQ(state().unlocked, 2);
+    EXPECT_EQ(state().lives, 4);
+    EXPECT_EQ(text("total_star_num"), "2");
+    EXPECT_EQ(text("total_gold_num"), "10800");
+}
+
+TEST_F(RoadTest, TheMenusButtonsReachTheHostInBothLayouts) {
+    for (const float height : {853.0F, 1386.0F}) {
+        _options.device.screen = {640, height};
+        start();
+        _driver->runFrames(3 * Driver::kFramesPerSecond);
+        EXPECT_EQ(_driver->platform().audio().timesStarted("sound/android/effect_shejian.ogg"), 1);
+        EXPECT_FALSE(isShown("btn_more"));
+        tap("btn_leaderboard");
+        EXPECT_THAT(hostCalls(), Contains("showLeaderBoard()"));
+        tap("btn_rate");
+        EXPECT_THAT(_driver->platform().openedUrls(), ElementsAre(StartsWith("market://details?id=")));
+    }
+}
+
+TEST_F(RoadTest, LoadingFillsItsBarAndShowsTheNativeAdvertMeanwhile) {
+    unlockQuietly(9);
+    _options.hostAnswers = {{"isNativeADLoaded", true}};
+    start();
+    ASSERT_TRUE(_driver->tap("btn_play"));
+    while (state().screen != "GAMELayerLoading") _driver->runFrames(1);
+    const engine::RefPtr bar = dynamic_cast<engine::LoadingBar*>(frontMostNamed("jindu"));
+    const engine::RefPtr head = frontMostNamed("head");
+    settle();
+    EXPECT_EQ(bar->percent(), 100);
+    EXPECT_FLOAT_EQ(head->rotation(), 1036.8F);
+    EXPECT_THAT(hostCalls(), ElementsAre("hideBaner()", StartsWith("showNativeAD("), "hideNativeAD()"));
+}
+
+TEST_F(RoadTest, TheMapOpensOnTheFurthestLevelAndGreysTheRest) {
+    for (const int unlocked : {1, 100, 204}) {
+        SCOPED_TRACE(unlocked);
+        unlockQuietly(unlocked);
+        startOnMap();
+        for (int number = 1; number <= 204; ++number) {
+            const Node* node = frontMostNamed("level_" + std::to_string(number));
+            ASSERT_NE(node, nullptr) << number;
+            EXPECT_EQ(node->program() != nullptr, number > unlocked) << number;
+        }
+        const Vec2 furthest = centerOf(*frontMostNamed("level_" + std::to_string(unlocked)));
+        EXPECT_TRUE(playtest::isOnScreen(furthest));
+        if (unlocked == 100) {
+            EXPECT_NEAR(furthest.y, engine::view().visibleSize().height / 2, 1);
+        }
+    }
+}
+
+TEST_F(RoadTest, OnlyATapOnAnUnlockedLevelOpensIt) {
+    writeLevel(1, kWinnable);
+    startOnMap();
+    tap("level_2");
+    const Vec2 first = centerOf(*frontMostNamed("level_1"));
+    _driver->drag(first, first + Vec2{0, 7});
+    settle();
+    EXPECT_THAT(state().popups, IsEmpty());
+
+    _driver->drag(first, first + Vec2{20, 4});
+    settle();
+    EXPECT_EQ(state().popups, Names{"GAMELayerSelectReady"});
+}
+
+TEST_F(RoadTest, ThePromotedGameAppearsOnlyWhenTheHostHasOne) {
+    startOnMap();
+    EXPECT_FALSE(isShown("btn_new_game"));
+    _options.hostAnswers = {{"isNewGameIconShow", true}};
+    startOnMap();
+    tap("btn_new_game");
+    EXPECT_THAT(hostCalls(), Contains("showNewGame()"));
+}
+
+TEST_F(RoadTest, TheEntryPopupsComeOneAfterAnotherAndOncePerRun) {
+    _options.settings.insert({{SAVE_UNLOCK_LEVEL, 10},
+                              {SAVE_IS_DISCOUNT_GEM, true},
+                              {SAVE_DISCOUNT_GEM_START_TIME, static_cast<int>(_options.device.clock)}});
+    startOnMap();
+    for (const char* popup : {"GAMELayerDiscountGem", "GAMELayerUnlimitedLivesTip", "GAMELayerZhuanPan"}) {
+        ASSERT_THAT(state().popups, testing::Not(IsEmpty()));
+        EXPECT_EQ(state().popups.back(), popup);
+        expectSound();
+        pressBack();
+    }
+    tap("btn_return");
+    tap("btn_play");
+    EXPECT_THAT(state().popups, IsEmpty());
+}
+
+TEST_F(RoadTest, BoostersArePaidWhenChosenAndRefundedUnlessTheLevelIsPlayed) {
+    writeLevel(6, kHopeless);
+    unlockQuietly(6);
+    _options.settings[SAVE_GOLDS_NUM] = 20'000;
+    startOnMap();
+    tap("level_6");
+    tap("select_item1");
+    tap("select_item1");
+    EXPECT_EQ(state().gold, 20'000);
+    tap("select_item1");
+    tap("select_item2");
+    EXPECT_EQ(state().gold, 0);
+
+    tap("select_item3");
+    EXPECT_EQ(state().popups.back(), "GAMELayerBuyGold");
+    pressBack();
+    hammer("btn_close");
+    EXPECT_EQ(state().gold, 20'000);
+
+    tap("level_6");
+    tap("select_item3");
+    EXPECT_TRUE(isShown("selected_gou"));
+    hammer("btn_play");
+    EXPECT_EQ(state().gold, 5'000);
+    EXPECT_THAT(level().cells, Contains(Contains(StartsWith("rangeNormal"))));
+}
+
+TEST_F(RoadTest, BoostersAreLockedUntilFiveLevelsAre) {
+    writeLevel(4, kHopeless);
+    unlockQuietly(4);
+    startOnMap();
+    tap("level_4");
+    EXPECT_FALSE(isShown("select_item1"));
+}
+
+TEST_F(RoadTest, TheGoalsIntroHoldsTheBoardUntilItIsTappedAway) {
+    writeLevel(1, kWinnable);
+    startOnMap();
+    tap("level_1");
+    ASSERT_TRUE(_driver->tap("btn_play"));
+    while (!state().level) _driver->runFrames(1);
+    _driver->pressBack();
+    EXPECT_THAT(state().popups, IsEmpty());
+    EXPECT_GT(level().lock, 0);
+
+    _driver->tap(Vec2{320, 100});
+    _driver->tap(Vec2{320, 100});
+    _driver->runFrames(Driver::kFramesPerSecond / 2);
+    EXPECT_EQ(level().lock, 0);
+    EXPECT_FALSE(isShown("target_panel"));
+}
+
+TEST_F(RoadTest, ARefusedLevelLeavesThePlayerWhereTheyWere) {
+    writeLevel(1, kWinnable);
+    _data.write("level/level2.tmx", "not a level");
+    unlockQuietly(2);
+    startOnMap();
+    tap("level_2");
+    EXPECT_THAT(state().popups, IsEmpty());
+    EXPECT_THAT(_log.take(), Contains(HasSubstr("level2.tmx")));
+
+    tap("level_1");
+    tap("btn_play");
+    _data.write("level/level1.tmx", "not a level");
+    tap("btn_pause");
+    tap("btn_retry");
+    EXPECT_EQ(state().popups, Names{"GAMELayerPlayPause"});
+    EXPECT_EQ(state().lives, 5);
+
+    tap("btn_resume");
+    playTheMove();
+    tap("btn_next");
+    EXPECT_EQ(state().popups, Names{"GAMELayerPlayWin"});
+    EXPECT_EQ(level().number, 1);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "board/matrix/GAMEMatrix.h"
 #include "data/ProductIds.h"
+#include "engine/event/EventDispatcher.h"
 #include "services/GAMEAddition.h"
 #include "support/GameTest.h"
 #include "support/LevelFixture.h"

@@ -1,6 +1,7 @@
 #include "board/matrix/GAMEMatrix.h"
 #include "data/ProductIds.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/EventDispatcher.h"
 #include "services/GAMEAddition.h"
 #include "support/GameTest.h"
 #include "support/LevelFixture.h"

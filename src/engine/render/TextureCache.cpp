@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Worker.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/PictureFile.h"
-#include "engine/render/PictureLoader.h"
 
 namespace engine {
 
@@ -48,8 +48,8 @@ void TextureCache::deliverLoads(LoadPace pace) {
 void TextureCache::feedLoader() {
     for (Request& request : _requests) {
         if (!request.file() || std::exchange(request.isWithLoader, true)) continue;
-        if (!_loader) _loader = std::make_unique<PictureLoader>();
-        _loader->add(request.texture->file());
+        if (!_loader) _loader = std::make_unique<Worker>();
+        _loader->post([file = request.texture->file()] { file->decode(); });
     }
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Atlas;
-class PictureLoader;
+class Worker;
 
 /// When an asynchronous load counts as complete.
 enum class LoadPace {
@@ -67,7 +67,7 @@ private:
     /// A bad file stays as null, so that it is reported once.
     std::unordered_map<std::string, RefPtr<Texture>> _textures;
     std::deque<Request> _requests;
-    std::unique_ptr<PictureLoader> _loader;
+    std::unique_ptr<Worker> _loader;
 };
 
 TextureCache& textures();

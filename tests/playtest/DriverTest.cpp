@@ -1,7 +1,6 @@
 #include "board/matrix/GAMEMatrix.h"
 #include "data/ProductIds.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventDispatcher.h"
 #include "services/GAMEAddition.h"
 #include "support/GameTest.h"
 #include "support/LevelFixture.h"
@@ -14,7 +13,11 @@ using testing::UnorderedElementsAre;
 
 class DriverTest : public GameTest {
 protected:
-    DriverTest() { LevelFixture{.board = {"RRGR", "BYRB", "GBYG"}}.writeTo(_data); }
+    DriverTest() {
+        LevelFixture{.board = {"RRGR", "BYRB", "GBYG", "OPOO"},
+                     .properties = {{"move", "20"}, {"target1", "normal1"}, {"num1", "99"}}}
+            .writeTo(_data);
+    }
 };
 
 TEST_F(DriverTest, TheSameCallsGiveTheSameGame) {

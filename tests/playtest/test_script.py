@@ -8,6 +8,12 @@ import unittest
 from pathlib import Path
 
 PLAYTEST = Path(os.environ["TARVEL_BIN"]) / "playtest"
+LEVEL = """<map orientation="orthogonal" width="3" height="2" tilewidth="64" tileheight="64">
+  <properties>
+    <property name="move" value="17"/><property name="target1" value="normal1"/><property name="num1" value="9"/>
+  </properties>
+  <layer name="layer" width="3" height="2"><data encoding="csv">41,41,42,42,43,41</data></layer>
+</map>"""
 
 
 def run(script, *options):
@@ -18,14 +24,18 @@ def run(script, *options):
 
 class ScriptTest(unittest.TestCase):
     def test_a_script_plays_and_reports(self):
-        picture = Path(self.enterContext(tempfile.TemporaryDirectory())) / "a level.png"
+        data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (data / "level").mkdir()
+        (data / "level/level1.tmx").write_text(LEVEL, encoding="utf-8")
+        picture = data / "a level.png"
         status, (_, _, calls, _, state, moves, _) = run(
-            f'native buyItemOk com.tarvellumbry.gems25; settle; calls; level 1; state; text moves_num; shot "{picture}"',
-            "--set", "20=5", "--set", "11=-1")
+            "native buyItemOk com.tarvellumbry.gems25; settle; calls; level 1; state; text moves_num; "
+            f'shot "{picture}"', "--data", data, "--set", "20=5", "--set", "11=-1")
         self.assertEqual(status, 0)
         self.assertIn(["pay", 0.99, 25, 1], calls["calls"])
-        self.assertEqual((state["screen"], state["gems"], state["level"]["number"]), ("GAMELayerPlay", 30, 1))
-        self.assertEqual(moves["text"], str(state["level"]["moves"]))
+        self.assertEqual((state["screen"], state["gems"], moves["text"]), ("GAMELayerPlay", 30, "17"))
+        self.assertEqual(state["level"]["cells"][1], ["normal2", "normal3", "normal1"])
+        self.assertEqual(state["level"]["goals"], [{"name": "normal1", "need": 9, "got": 0, "label": "9"}])
         self.assertTrue(picture.read_bytes().startswith(b"\x89PNG"))
 
     def test_a_bad_command_fails_and_the_run_goes_on(self):

@@ -17,7 +17,7 @@ from pipeline.tables import read_keys
 LEVELS = 204
 LAST_PIECE = len(PIECES) - 1
 # The screen's bars cover both ends of the map.
-FIRST_LEVEL_HEIGHT = 300
+FIRST_LEVEL_HEIGHT = 420
 HEADROOM = 470
 CASTLE_GROUNDS = 130
 # A level this close under a piece belongs to that piece, whose bridge would otherwise be drawn over it.

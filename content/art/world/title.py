@@ -61,12 +61,10 @@ def _menu_background():
             (garden.bush(LEAF, RED), 330, 904, 0.65),
             (garden.lollipop(BERRY), 52, 1010, 1.25),
             (garden.candy_cane(RED), 112, 990, 0.9),
-            (treats.cupcake(LILAC, PEACH), 580, 1040, 1.15),
-            (treats.gumdrop(AQUA), 524, 966, 0.85),
-            (treats.gumdrop(LEMON), 36, 1070, 1.1),
-            (garden.toadstool(RED), 598, 1200, 1.2),
-            (garden.strawberry(), 50, 1220, 1.1),
-            (garden.flower(AQUA), 612, 1100, 1),
+            (treats.cupcake(LILAC, PEACH), 586, 1010, 0.95),
+            (treats.gumdrop(AQUA), 530, 956, 0.85),
+            (garden.toadstool(RED), 598, 1246, 1.05),
+            (garden.strawberry(), 50, 1250, 0.95),
         ),
     )
 

@@ -26,9 +26,12 @@ enum itemId : int {
 inline constexpr std::array kWaiBuItems{ITEM_ROW, ITEM_COLUMN, ITEM_AREA, ITEM_COLOR_BOMB};
 inline constexpr std::array kNeiBuItems{ITEM_HAMMER, ITEM_CROSS, ITEM_COLOR_CLEAR, ITEM_ADD_MOVES};
 
+constexpr bool isWaiBuItem(itemId id) { return id >= ITEM_ROW && id <= ITEM_COLOR_BOMB; }
+constexpr bool isNeiBuItem(itemId id) { return id >= ITEM_HAMMER && id <= ITEM_ADD_MOVES; }
+
 /// The eight boosters: what they cost, how many the player has, and what they do. An id of the wrong kind gets a
 /// neutral answer and changes nothing.
-class GAMEItems final : public engine::Actor, public Service<GAMEItems> {
+class GAMEItems final : public Service<GAMEItems> {
 public:
     /// The in-play booster that is being used or bought.
     itemId currItemId = ITEM_NONE;
@@ -54,5 +57,9 @@ public:
     void useItem(itemId id, GAMEWorld* world, GAMEMatrixCell* cell) const;
 
 private:
+    friend Service;
+
+    GAMEItems() = default;
+
     std::array<int, kWaiBuItems.size()> _waiBuUseTimes{};
 };

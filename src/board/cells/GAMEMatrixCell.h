@@ -76,7 +76,6 @@ protected:
 
     /// For every kind of cell that never lies in a line.
     void initUnmatchable(CellType type, std::string name, Mobility mobility, int baseScore = 0);
-    void setSelfSprite(engine::Sprite* sprite);
     void setSelfSprite(GAME_RES_IMG_ID picture);
 
     void addState(CellStateFlag flag) { _cellState |= flag; }
@@ -85,9 +84,11 @@ protected:
     void trigUntilNextStep(engine::Callback lastly = {});
 
     virtual void dispatchDestroyEvent();
+    void reportCollected(std::string name) const;
     virtual void leaveGrid();
     /// Reports the goal, holds the board and leaves the grid. `finishDestroyAfter` must follow.
     void beginDestroy();
+    void hideChildren();
     void playDestroyEffect(GAME_RES_EFFECT_ID effect);
     /// With no delay, in the next action step.
     void finishDestroyAfter(float seconds);
@@ -118,3 +119,8 @@ private:
 
 using CellRef = engine::RefPtr<GAMEMatrixCell>;
 using CellList = std::vector<CellRef>;
+
+/// The cell, which may be null, can lie in a line of that colour.
+inline bool isMatchable(const GAMEMatrixCell* cell, CellType color) {
+    return cell && cell->_canMatch && cell->_cellType == color;
+}

@@ -5,12 +5,15 @@
 
 #include "data/Slot.h"
 
+inline constexpr Slot kNoSlot{-1, -1};
+
 /// A step from one slot to another. Rows count downwards.
 struct Direction {
     int rows = 0;
     int cols = 0;
 
     friend constexpr Direction operator-(Direction step) { return {-step.rows, -step.cols}; }
+    friend constexpr Direction operator*(Direction step, int times) { return {step.rows * times, step.cols * times}; }
     friend constexpr bool operator==(Direction, Direction) = default;
 };
 

@@ -13,6 +13,8 @@ class GAMEMatrixCellBlockSwap;
 class GAMEMatrixCellNormal;
 class GAMEUseItemTipNode;
 class GAMEWorld;
+struct Combination;
+struct Quarter;
 
 enum GAMEMatrixEvent { MATRIX_EVENT_LOCK, MATRIX_EVENT_UNLOCK };
 
@@ -34,7 +36,10 @@ public:
 
     /// Every slot in scan order: the rows from the top, each from the left.
     std::span<const Slot> slots() const { return _slots; }
+    /// The slots of a block in scan order, without those off the board.
+    std::vector<Slot> block(Slot topLeft, int rows, int cols) const;
     bool contains(Slot slot) const { return _matrixCells.contains(slot); }
+    bool isEmpty(Slot slot) const { return contains(slot) && !_matrixCells[slot]; }
     GAMEMatrixCell* getMatrixCellByRowColIndex(Slot slot) const { return _matrixCells[slot]; }
     GAMEMatrixCell* getMatrixSecondCellByRowColIndex(Slot slot) const { return _matrixSecondCells[slot]; }
     GAMEMatrixCellBlockSwap* barAt(Slot slot) const { return _matrixBlockSwapCells[slot]; }
@@ -97,14 +102,13 @@ public:
     int trigSecondCell(Slot slot, const MatrixCellParam& param);
     /// Destroys what the slots hold, one after the other, and returns the points.
     int destroySlots(std::span<const Slot> slots, const MatrixCellParam& param);
-    /// The slots of a block in scan order, without those off the board.
-    std::vector<Slot> block(Slot topLeft, int rows, int cols) const;
 
     // Effects (MatrixEffects.cpp)
 
-    /// Plays an effect once; it removes itself.
-    engine::Node* playEffect(GAME_RES_EFFECT_ID effect, engine::Vec2 point, BoardZOrder zOrder);
-    /// The same, but the board is locked until the effect's last frame, which then calls `done`.
+    /// Plays an effect once. At its last frame it removes itself and calls `done`.
+    engine::Node* playEffect(GAME_RES_EFFECT_ID effect, engine::Vec2 point, BoardZOrder zOrder,
+                             engine::Callback done = {});
+    /// The same, but the board is locked until then.
     engine::Node* holdForEffect(GAME_RES_EFFECT_ID effect, engine::Vec2 point, BoardZOrder zOrder,
                                 engine::Callback done = {});
     /// A colour bomb's beam.
@@ -132,12 +136,14 @@ public:
 
 private:
     static constexpr int kLockedUntilPlayStarts = 100;
-    static constexpr Slot kNoSlot{-1, -1};
 
     enum class LineKind { Horizontal, Vertical, Merged };
+    struct EarnedSpecial {
+        GAMEMatrixCell* cell;
+        float scoreRate;
+    };
     using Lines = std::vector<CellList>;
     using Pieces = std::vector<GAMEMatrixCellNormal*>;
-    struct Combination;
 
     // MatrixSetup.cpp
     void initMatrix();
@@ -158,7 +164,7 @@ private:
     void drawAroundDown();
     void drawAroundLeft();
     void drawAroundRight();
-    void drawAroundQuarter(Slot outside, Direction corner);
+    void drawAroundQuarters(Slot outside, std::initializer_list<Quarter> quarters);
     void drawNullCell();
     void initPipeTips();
     void initNutDestinationTips();
@@ -195,14 +201,13 @@ private:
     void cellsDestroy();
     int normalCellsDestroy(CellList line, LineKind kind);
     float leaveSpecial(CellList& line, LineKind kind);
+    static EarnedSpecial earnedSpecial(const CellList& line, LineKind kind);
     GAMEMatrixCell* cellToBecomeSpecial(const CellList& line) const;
     static bool isHaveFiveTogtherInLine(const CellList& cells);
     int normalCellDestroyTrigAround(Slot slot, float scoreRate);
     bool checkExplodeCell();
 
     // MatrixEffects.cpp
-    engine::Node* playEffectThen(GAME_RES_EFFECT_ID effect, engine::Vec2 point, BoardZOrder zOrder,
-                                 engine::Callback done);
     engine::Vec2 screenCenter() const;
     void lianXiaoTips();
 
@@ -235,7 +240,7 @@ private:
     void combineColorBombs();
     void chargeColorBomb(const GAMEMatrixCell& bomb, engine::Callback release);
     void beamSpecials(engine::Vec2 from, CellType color, bool areaBombs);
-    void reportCombination(const Combination& combination);
+    void startCombination(const Combination& combination);
     engine::Vec2 swapMidpoint() const;
 
     // MatrixHints.cpp

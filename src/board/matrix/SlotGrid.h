@@ -14,8 +14,6 @@ public:
 
     bool contains(Slot slot) const { return slot.row >= 0 && slot.row < _rows && slot.col >= 0 && slot.col < _cols; }
     Cell* operator[](Slot slot) const { return contains(slot) ? _cells[indexOf(slot)] : nullptr; }
-    /// Row by row, each from the left.
-    unsigned indexOf(Slot slot) const { return slot.row * _cols + slot.col; }
 
     bool put(Slot slot, Cell* cell) {
         if (contains(slot)) _cells[indexOf(slot)] = cell;
@@ -29,12 +27,19 @@ public:
         return Slot{index / _cols, index % _cols};
     }
 
+    void move(Slot from, Slot to) {
+        put(to, (*this)[from]);
+        put(from, nullptr);
+    }
+
     bool remove(const Cell* cell) {
         const std::optional<Slot> slot = find(cell);
         return slot && put(*slot, nullptr);
     }
 
 private:
+    std::size_t indexOf(Slot slot) const { return static_cast<std::size_t>(slot.row) * _cols + slot.col; }
+
     int _rows;
     int _cols;
     std::vector<Cell*> _cells;

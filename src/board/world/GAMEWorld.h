@@ -18,6 +18,11 @@ public:
     /// Moves that a booster, a purchase or a video adds.
     static constexpr int kExtraMoves = 5;
 
+    /// Of icons that fly across the screen, above the board and the bars.
+    static constexpr int kZFlyingIcon = 4;
+    /// Of the goals intro and other announcements.
+    static constexpr int kZAnnouncement = 6;
+
     struct Target {
         std::string name;
         int needNum = 0;
@@ -43,8 +48,8 @@ public:
     void gameOver();
     void gameWin();
     void gameRestart();
-    /// Neither paused nor ended.
-    bool isPlaying() const { return !_gamePaused && !_gameWon && !_gameOver; }
+    bool hasEnded() const { return _gameWon || _gameOver; }
+    bool isPlaying() const { return !_gamePaused && !hasEnded(); }
 
     // Goals, moves and score
 
@@ -54,6 +59,7 @@ public:
     bool isTargetCollectOk(std::string_view name) const;
     void collectTargetCell(const TargetCollectData& collected);
     void setMovesNum(int movesNum);
+    void addExtraMoves();
     void setScores(int scores);
     float judgeScoreBarPosY(float x) const;
     /// Where bonus-time stars start, in this layer's space.
@@ -76,6 +82,8 @@ public:
     int _scores = 0;
 
 private:
+    enum ZOrder { Z_TOP_BAR = 1, Z_MATRIX, Z_BOTTOM_BARS };
+
     struct StarMark {
         int score = 0;
         engine::Node* sprite = nullptr;
@@ -83,7 +91,7 @@ private:
     };
 
     void onEnterFinished() override;
-    void keyProcess(engine::KeyCode key, engine::Event& event) override;
+    void keyProcess(engine::KeyCode key) override;
 
     void initMatrix();
     void doLayout();
@@ -99,6 +107,7 @@ private:
 
     void initScoreBar();
     void onAddScoresEvent(const engine::Event& event);
+    engine::Vec2 barPoint(int score) const;
     void reachStar(std::size_t index);
 
     void initBottomBar();

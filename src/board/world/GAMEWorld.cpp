@@ -110,6 +110,5 @@ void GAMEWorld::gameWin() {
 }
 
 void GAMEWorld::gameRestart() {
-    if (levelData().setCurrLevel(levelData()._currLevel))
-        GAMELayerPopup::replaceLayerPopup(GAMELayerSelectReady::create());
+    GAMELayerPopup::replaceLayerPopup(GAMELayerSelectReady::createForLevel(levelData()._currLevel));
 }

@@ -15,9 +15,6 @@ struct TargetCollectData;
 /// The level being played: the board between its two bars, the goals, moves and score, and the way the level ends.
 class GAMEWorld final : public GAMELayer, public engine::Creatable<GAMEWorld> {
 public:
-    /// Moves that a booster, a purchase or a video adds.
-    static constexpr int kExtraMoves = 5;
-
     /// Of icons that fly across the screen, above the board and the bars.
     static constexpr int kZFlyingIcon = 4;
     /// Of the goals intro and other announcements.
@@ -59,6 +56,7 @@ public:
     bool isTargetCollectOk(std::string_view name) const;
     void collectTargetCell(const TargetCollectData& collected);
     void setMovesNum(int movesNum);
+    /// The five moves of a booster, a purchase or a video.
     void addExtraMoves();
     void setScores(int scores);
     float judgeScoreBarPosY(float x) const;

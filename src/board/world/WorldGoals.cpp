@@ -11,6 +11,7 @@ using namespace engine::actions;
 namespace {
 
 constexpr int kGoalSlots = 4;
+constexpr int kExtraMoves = 5;
 constexpr float kTickScale = 0.6F;
 constexpr float kSecondsBeforeFlight = 0.1F;
 constexpr float kSecondsBetweenFlights = 0.08F;

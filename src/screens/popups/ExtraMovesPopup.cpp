@@ -8,7 +8,7 @@ void ExtraMovesPopup::initOffer(GAME_RES_UI_ID layout) {
 }
 
 void ExtraMovesPopup::giveMoves() {
-    if (GAMEWorld* world = GAMEWorld::getCurrGameWorld()) world->setMovesNum(world->_movesNum + GAMEWorld::kExtraMoves);
+    if (GAMEWorld* world = GAMEWorld::getCurrGameWorld()) world->addExtraMoves();
 }
 
 void ExtraMovesPopup::btnCloseTouchEvent() {

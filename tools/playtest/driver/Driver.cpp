@@ -84,10 +84,6 @@ bool Driver::tap(std::string_view nodeName) {
 }
 
 void Driver::drag(Vec2 from, Vec2 to) {
-    const auto touch = [this](InputEvent::Kind step, Vec2 point) {
-        queueTouch(step, point);
-        runFrame();
-    };
     touch(InputEvent::TouchBegan, from);
     if (from != to) touch(InputEvent::TouchMoved, to);
     touch(InputEvent::TouchEnded, to);
@@ -96,8 +92,18 @@ void Driver::drag(Vec2 from, Vec2 to) {
 bool Driver::swap(Slot from, Slot to) {
     const std::optional<Vec2> start = centerOf(from);
     const std::optional<Vec2> end = centerOf(to);
-    if (start && end) drag(*start, *end);
-    return start && end;
+    if (!start || !end) return false;
+
+    // A still board may draw random numbers, so it gets no frame between the touch and the swap.
+    queueTouch(InputEvent::TouchBegan, *start);
+    touch(InputEvent::TouchMoved, *end);
+    touch(InputEvent::TouchEnded, *end);
+    return true;
+}
+
+void Driver::touch(InputEvent::Kind step, Vec2 point) {
+    queueTouch(step, point);
+    runFrame();
 }
 
 void Driver::pressBack() {

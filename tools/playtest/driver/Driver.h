@@ -55,7 +55,8 @@ public:
     /// Taps the front-most visible node of that name; false when there is none or it is off the screen.
     [[nodiscard]] bool tap(std::string_view nodeName);
     void drag(engine::Vec2 from, engine::Vec2 to);
-    /// The same slot twice is a tap. False without a board, or for a slot that is off it.
+    /// Goes down and moves within one frame. The same slot twice is a tap. False without a board, or for a slot that is
+    /// off it.
     [[nodiscard]] bool swap(Slot from, Slot to);
     void pressBack();
     /// Queues one step of a touch for the next frame, which is not run.
@@ -78,6 +79,7 @@ public:
 
 private:
     void runFrame();
+    void touch(engine::InputEvent::Kind step, engine::Vec2 point);
 
     engine::TemporaryFolder _temporarySave;
     engine::OffscreenPlatform _platform;

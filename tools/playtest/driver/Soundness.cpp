@@ -4,6 +4,7 @@
 
 #include "board/cells/GAMEMatrixCellBlockSwap.h"
 #include "board/matrix/GAMEMatrix.h"
+#include "board/world/GAMEWorld.h"
 #include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneController.h"
@@ -27,7 +28,8 @@ void checkPopups(Faults& faults) {
     const Node* top = stack.empty() ? nullptr : stack.back().get();
     if (top && !top->isAwake()) faults.push_back("the top popup, " + classNameOf(*top) + ", is not attached");
     for (const Node* node : scenes().runningScene()->frontToBack()) {
-        if (node != top && dynamic_cast<const GAMELayerPopup*>(node))
+        // The wheel's prize is a popup within the wheel's.
+        if (node != top && node->parent() != top && dynamic_cast<const GAMELayerPopup*>(node))
             faults.push_back(classNameOf(*node) + " is attached without being the top popup");
     }
 }
@@ -72,6 +74,13 @@ void checkBoard(const GAMEMatrix& board, Faults& faults) {
         faults.push_back(formatted("the cell of slot %d,%d is not on the board", slots.back().row, slots.back().col));
 }
 
+/// Only a popup may hold the level up.
+void checkLevelGoesOn(Faults& faults) {
+    const GAMEWorld* world = GAMEWorld::getCurrGameWorld();
+    if (world && !world->isPlaying() && GAMELayerPopup::layerPopupStack().empty())
+        faults.emplace_back("the level is paused or over without a popup");
+}
+
 void checkRange(const char* what, int value, int most, Faults& faults) {
     if (value < 0 || value > most) faults.push_back(formatted("%d %s is not within 0 to %d", value, what, most));
 }
@@ -82,6 +91,7 @@ std::vector<std::string> soundnessFaults() {
     Faults faults;
     if (!events().isInputEnabled()) faults.emplace_back("input is off");
     checkPopups(faults);
+    checkLevelGoesOn(faults);
     if (const GAMEMatrix* board = currentBoard(); board && board->isIdle()) checkBoard(*board, faults);
 
     const GAMELifeManager& lives = *GAMELifeManager::getInstance();

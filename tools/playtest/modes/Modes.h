@@ -7,5 +7,9 @@ namespace playtest {
 
 /// Answers each line of standard input with a line of JSON.
 int runScript(CommandLine& commandLine);
+/// Acts at random, and checks now and then that the game is sound.
+int runMonkey(CommandLine& commandLine);
+/// Times the frames of a level and of the map.
+int runBench(CommandLine& commandLine);
 
 }  // namespace playtest

@@ -4,20 +4,11 @@
 #include <vector>
 
 #include "app/GAMEUtility.h"
-#include "core/GAMEResManage.h"
-#include "core/GAMESoundManage.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 
-// What the board asks of the services in every other line.
+// What the board needs besides the shorthands of the whole game.
 
-inline constexpr const char* kGameFont = "fonts/ariblk.ttf";
-
-inline GAMEDataLevel& levelData() { return *GAMEDataManager::_dataLevel; }
-inline void playSound(GAME_RES_SOUND_ID sound) { GAMESoundManage::getInstance()->playSound(sound); }
-inline engine::Sprite* spriteOf(GAME_RES_IMG_ID picture) { return GAMEResManage::getInstance()->getSprite(picture); }
-inline std::string effectPath(GAME_RES_EFFECT_ID effect) {
-    return GAMEResManage::getInstance()->getResEffect(effect).asText();
-}
+inline std::string effectPath(GAME_RES_EFFECT_ID effect) { return resources().getResEffect(effect).asText(); }
 inline engine::Node* effectLooped(GAME_RES_EFFECT_ID effect) {
     return GAMEUtility::runCommonActionTimeLine(effect, engine::Playback::Loop);
 }

@@ -1,12 +1,12 @@
 #include "screens/CurrentLevel.h"
 
 #include "app/GameEvents.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "engine/event/EventDispatcher.h"
 
 using namespace engine;
 
-int currLevelNumber() { return GAMEDataManager::_dataLevel->_currLevel + 1; }
+int currLevelNumber() { return levelData()._currLevel + 1; }
 
 std::string currLevelName() { return "level" + std::to_string(currLevelNumber()); }
 

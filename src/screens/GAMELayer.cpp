@@ -1,7 +1,7 @@
 #include "screens/GAMELayer.h"
 
 #include "app/GAMEUtility.h"
-#include "core/GAMEResManage.h"
+#include "app/Shorthands.h"
 #include "core/GAMESoundManage.h"
 #include "engine/files/DataFiles.h"
 #include "engine/platform/View.h"
@@ -37,7 +37,7 @@ GAMELayer::~GAMELayer() { setScreenWait(false); }
 void GAMELayer::close() { detach(); }
 
 void GAMELayer::initRootNode(GAME_RES_UI_ID id, RootNodeOptions options) {
-    _rootNodeFile = GAMEResManage::getInstance()->getResUi(id).asText();
+    _rootNodeFile = resources().getResUi(id).asText();
     _rootNode = attach(loadNodeFile(_rootNodeFile));
     if (options.fit) {
         _rootNode->setSize(_visibleSize);
@@ -63,7 +63,7 @@ Button& GAMELayer::bindButton(std::string_view name, Callback action) {
 
 Button& GAMELayer::bindButton(Button& button, Callback action) {
     button.setTouchHandler([action = std::move(action)](TouchPhase phase) {
-        if (phase == TouchPhase::Began) GAMESoundManage::getInstance()->playSound(SOUND_EFFECT_BTN_PRESSED);
+        if (phase == TouchPhase::Began) playSound(SOUND_EFFECT_BTN_PRESSED);
         if (phase == TouchPhase::Ended) action();
     });
     return button;

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "app/GAMEUtility.h"
-#include "core/GAMEResManage.h"
-#include "core/GAMESoundManage.h"
+#include "app/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "screens/GAMESceneManager.h"
@@ -25,7 +24,7 @@ constexpr float kHeadDegreesPerBar = 3 * 360;
 }  // namespace
 
 bool GAMELayerLoading::init() {
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_SELECT_MAIN, true);
+    playMusic(SOUND_MUSIC_SELECT_MAIN, true);
     initRootNode(UI_LOADING);
     _loadingBar = &widget<LoadingBar>("jindu");
     _headSprite = &widget("head");
@@ -45,7 +44,7 @@ void GAMELayerLoading::onExitStarted() { GAMEAddition::getInstance()->hideNative
 
 void GAMELayerLoading::startLoading() {
     for (int i = 0; i < kTotalNum; ++i) {
-        const std::string file = GAMEResManage::getInstance()->getResImgPath(nthId(kFirstPicture, i));
+        const std::string file = resources().getResImgPath(nthId(kFirstPicture, i));
         textures().loadAsync(file, [self = WeakPtr(this)](Texture* /*texture*/) {
             if (self) self->loadingCallBack();
         });

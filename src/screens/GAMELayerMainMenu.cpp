@@ -1,7 +1,6 @@
 #include "screens/GAMELayerMainMenu.h"
 
-#include "core/GAMEResManage.h"
-#include "core/GAMESoundManage.h"
+#include "app/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "engine/timeline/NodeFile.h"
 #include "engine/timeline/Skeleton.h"
@@ -26,7 +25,7 @@ constexpr float kSecondsToShot = 0.85F;
 }  // namespace
 
 bool GAMELayerMainMenu::init() {
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_SELECT_MAIN, true);
+    playMusic(SOUND_MUSIC_SELECT_MAIN, true);
     initRootNode(isWideScreen() ? UI_MAINMENU_PAD : UI_MAINMENU);
     initCommonMusicBtn("btn_music");
     initCommonSoundBtn("btn_sound");
@@ -40,7 +39,7 @@ bool GAMELayerMainMenu::init() {
 }
 
 void GAMELayerMainMenu::initAction() {
-    Timeline* timeline = loadTimeline(GAMEResManage::getInstance()->getResUi(UI_MAINMENU_BTN_NODE).asText());
+    Timeline* timeline = loadTimeline(resources().getResUi(UI_MAINMENU_BTN_NODE).asText());
     timeline->runOn(*_rootNode);
     timeline->play(kIntroAnimation, Playback::Once);
     timeline->setLastFrameCallback([timeline] {
@@ -52,7 +51,7 @@ void GAMELayerMainMenu::initAction() {
 
 // The node file starts the shot.
 void GAMELayerMainMenu::initArcher() {
-    run(sequence(delay(kSecondsToShot), call([] { GAMESoundManage::getInstance()->playSound(SOUND_EFFECT_SHEJIAN); })));
+    run(sequence(delay(kSecondsToShot), call([] { playSound(SOUND_EFFECT_SHEJIAN); })));
     auto& archer = widget<Skeleton>("angle");
     archer.setCompletionCallback([&archer](std::string_view movement) {
         if (movement == kShootMovement) archer.play(kHoverMovement);

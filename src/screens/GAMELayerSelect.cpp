@@ -2,8 +2,7 @@
 
 #include "app/GAMEUtility.h"
 #include "app/GameEvents.h"
-#include "core/GAMEResManage.h"
-#include "core/GAMESoundManage.h"
+#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
 #include "engine/action/Actions.h"
 #include "screens/GAMELayerSelectMap.h"
@@ -33,7 +32,7 @@ constexpr float kNewGamePulseFactor = 1.1F;
 }  // namespace
 
 bool GAMELayerSelect::init() {
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_SELECT_MAIN, true);
+    playMusic(SOUND_MUSIC_SELECT_MAIN, true);
     attach(GAMELayerSelectMap::create());
     initRootNode(UI_SELECT, {.timeline = Playback::Once});
     initButtons();
@@ -66,18 +65,17 @@ void GAMELayerSelect::initTexts() {
 }
 
 void GAMELayerSelect::addNewGameIcon() {
-    const GAMEResManage* resources = GAMEResManage::getInstance();
     const GAME_RES_IMG_ID picture = nthId(IMG_NEW_GAME_ICON1, GAMEUtility::RandomInt(0, kNewGameIconNum - 1));
     Button* icon = attach(make<Button>());
     icon->setName("btn_new_game");
-    icon->setPicture(resources->getResTexture(picture));
+    icon->setPicture(resources().getResTexture(picture));
     const Vec2 inset = icon->size().center() + kNewGameMargin;
     icon->setPosition({_visibleSize.width - inset.x, inset.y});
     icon->setTouchHandler([](TouchPhase phase) {
         if (phase == TouchPhase::Ended) GAMEAddition::getInstance()->showNewGame();
     });
 
-    Sprite* caption = attach(resources->getSprite(IMG_NEW_GAME_TEXT));
+    Sprite* caption = attach(spriteOf(IMG_NEW_GAME_TEXT));
     caption->setPosition(icon->position());
     caption->run(forever(pulse(kNewGamePulseSeconds, kNewGamePulseFactor)));
 }
@@ -86,12 +84,12 @@ void GAMELayerSelect::update(float /*seconds*/) {
     updateTopBar();
     // Lives never keep the player from a level, so the bar always calls them full.
     _lifeTimeText->setVisible(false);
-    _lifeNumText->setText(GAMEResManage::getInstance()->getResText(TXT_TEXT_FULL).asText());
+    _lifeNumText->setText(resources().getResText(TXT_TEXT_FULL).asText());
 }
 
 void GAMELayerSelect::updateTopBar() {
-    _goldText->setText(GAMEDataManager::_dataCurrency->getGoldsNumStr());
-    _gemsText->setText(GAMEDataManager::_dataCurrency->getGemsNumStr());
+    _goldText->setText(currency().getGoldsNumStr());
+    _gemsText->setText(currency().getGemsNumStr());
     _starText->setText(GAMEDataManager::_dataStar->getTotalGetedStarNumStr());
     const GAMEBuyDiscountSystem* discounts = GAMEBuyDiscountSystem::getInstance();
     _discountButton->setVisible(discounts->_isDiscounting);

@@ -6,8 +6,7 @@
 #include <span>
 
 #include "app/GAMEUtility.h"
-#include "core/GAMEResManage.h"
-#include "core/GAMESoundManage.h"
+#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/files/DataFiles.h"
@@ -66,7 +65,7 @@ void chooseLevel(int index) {
     if (!GAMELayerBuyLife::requireLife()) return;
     auto* popup = GAMELayerSelectReady::createForLevel(index);
     if (!popup) return;
-    GAMESoundManage::getInstance()->playSound(SOUND_EFFECT_BTN_PRESSED);
+    playSound(SOUND_EFFECT_BTN_PRESSED);
     GAMELayerPopup::pushLayerPopup(popup);
 }
 
@@ -82,7 +81,7 @@ bool GAMELayerSelectMap::init() {
 
 void GAMELayerSelectMap::stackPieces() {
     for (int number = 1; number <= kPieceNum; ++number) {
-        const Value& file = GAMEResManage::getInstance()->getResUi(formatted("map_%02d_csb", number));
+        const Value& file = resources().getResUi(formatted("map_%02d_csb", number));
         Node* piece = GAMEUtility::runCommonActionTimeLine(file.asText(), Playback::Loop);
         piece->setTag(number);
         stackOnTop(content(), piece);
@@ -101,7 +100,7 @@ void GAMELayerSelectMap::initLevelNode() {
     collectLevelNodes(content());
     if (_levelNodes.size() != kLevelCount) logLine("the map has %zu of %d levels", _levelNodes.size(), kLevelCount);
 
-    const int unlocked = GAMEDataManager::_dataLevel->_unlockLevel;
+    const int unlocked = levelData()._unlockLevel;
     ShaderProgram* grayProgram = loadGrayProgram();
     for (const auto& [number, level] : _levelNodes) {
         if (number == unlocked) markCurrentLevel(*level);
@@ -125,7 +124,7 @@ void GAMELayerSelectMap::drawLevelStar(const Node& level, int index) {
 
     const auto fill = [&](std::span<const StarSlot> slots, GAME_RES_IMG_ID picture) {
         for (const StarSlot& slot : slots) {
-            Sprite* star = content().attach(GAMEResManage::getInstance()->getSprite(picture));
+            Sprite* star = content().attach(spriteOf(picture));
             star->setPosition(content().toLocal(level.toWorld(level.size().at({0.5F, 1}) + slot.offset)));
             star->setRotation(slot.rotation);
             star->setScale(kStarScale);
@@ -138,7 +137,7 @@ void GAMELayerSelectMap::drawLevelStar(const Node& level, int index) {
 void GAMELayerSelectMap::initBgLayout() {
     _bgLayout = attach(make<Node>(), kContentZOrder - 1);
     for (const GAME_RES_IMG_ID picture : {IMG_MAP_BG_SKY1, IMG_MAP_BG_SKY2}) {
-        Sprite* sky = GAMEResManage::getInstance()->getSprite(picture);
+        Sprite* sky = spriteOf(picture);
         sky->setAnchor({0, 0});
         stackOnTop(*_bgLayout, sky);
     }
@@ -181,7 +180,7 @@ void GAMELayerSelectMap::onTouchEnded(const Touch& touch) {
 void GAMELayerSelectMap::touchLevelCheck(const Touch& touch) {
     if (std::abs(touch.location.y - touch.start.y) > kTouchMoveLimit) return;
     for (const auto& [number, level] : _levelNodes) {
-        if (number > GAMEDataManager::_dataLevel->_unlockLevel) return;
+        if (number > levelData()._unlockLevel) return;
         if (level->bounds().contains(level->parent()->toLocal(touch.location))) return chooseLevel(number - 1);
     }
 }

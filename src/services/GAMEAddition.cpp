@@ -1,5 +1,6 @@
 #include "services/GAMEAddition.h"
 
+#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Host.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kLevelsWithoutAdverts = 8;
 constexpr int kFailuresWithoutVideo = 2;
 
-int unlockedLevels() { return GAMEDataManager::_dataLevel->_unlockLevel; }
+int unlockedLevels() { return levelData()._unlockLevel; }
 
 bool haveAdvertsBegun() { return unlockedLevels() > kLevelsWithoutAdverts; }
 
@@ -27,6 +28,11 @@ void showAdvert(const std::string& method, const std::vector<HostArgument>& argu
 int toPixels(float designUnits) { return static_cast<int>(designUnits * view().pixelsPerUnit()); }
 
 }  // namespace
+
+GAMEAddition::GAMEAddition() {
+    initIap();
+    initAnalytics();
+}
 
 // From the host
 
@@ -74,7 +80,7 @@ void GAMEAddition::onPayResult(PayResult code, const std::string& message, Produ
     const bool granted = callback && callback(code, message, std::move(productInfo));
     if (code != PAY_RESULT_SUCCESS) return;
 
-    if (!granted) GAMEDataManager::_dataCurrency->addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
+    if (!granted) currency().addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
     analysisPayData(productId);
 }
 

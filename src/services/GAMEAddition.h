@@ -81,7 +81,10 @@ private:
         }
     };
 
-    GAMEAddition() = default;
+    GAMEAddition();
+    // The host sets up its store and its analytics itself.
+    void initIap() {}
+    void initAnalytics() {}
 
     void deliverBuyItemOK(const std::string& productId);
     void deliverBuyItemFail(const std::string& productId);

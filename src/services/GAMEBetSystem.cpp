@@ -1,8 +1,8 @@
 #include "services/GAMEBetSystem.h"
 
 #include "app/GAMEUtility.h"
+#include "app/Shorthands.h"
 #include "core/GAMESaveManage.h"
-#include "data/GAMEDataManager.h"
 #include "services/PopupPush.h"
 #include "services/WallTime.h"
 #include "services/wheel/GAMELayerZhuanPan.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr int kFreeInterval = 14'400;
 constexpr int kLevelsWithoutWheel = 7;
 
-bool hasReachedWheel() { return GAMEDataManager::_dataLevel->_unlockLevel > kLevelsWithoutWheel; }
+bool hasReachedWheel() { return levelData()._unlockLevel > kLevelsWithoutWheel; }
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "app/GAMEUtility.h"
 #include "app/GameEvents.h"
+#include "app/Shorthands.h"
 #include "core/GAMESaveManage.h"
-#include "data/GAMEDataManager.h"
 #include "services/PopupPush.h"
 #include "services/WallTime.h"
 #include "services/gifts/GAMELayerDiscountGift.h"
@@ -22,7 +22,7 @@ constexpr int kDaysBetweenGemOffers = 2;
 constexpr int kFailuresForItemOffer = 3;
 constexpr int kDaysBetweenItemOffers = 1;
 
-bool hasReachedOffers() { return GAMEDataManager::_dataLevel->_unlockLevel >= kLevelsForOffers; }
+bool hasReachedOffers() { return levelData()._unlockLevel >= kLevelsForOffers; }
 
 }  // namespace
 

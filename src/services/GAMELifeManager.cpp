@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/GAMEUtility.h"
+#include "app/Shorthands.h"
 #include "core/GAMESaveManage.h"
-#include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
 #include "services/PopupPush.h"
 #include "services/WallTime.h"
@@ -115,7 +115,7 @@ std::string GAMELifeManager::getLifeCalculatingTimeStr() const {
 }
 
 bool GAMELifeManager::checkCanPushUnlimitedLivesTip() const {
-    return !_isUnlimitedLives && GAMEDataManager::_dataLevel->_unlockLevel > kLevelsWithoutTip;
+    return !_isUnlimitedLives && levelData()._unlockLevel > kLevelsWithoutTip;
 }
 
 void GAMELifeManager::pushUnlimitedLivesTip() {

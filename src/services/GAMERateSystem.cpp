@@ -2,8 +2,8 @@
 
 #include "app/GAMEUtility.h"
 #include "app/GameEvents.h"
+#include "app/Shorthands.h"
 #include "core/GAMESaveManage.h"
-#include "data/GAMEDataManager.h"
 #include "engine/platform/Platform.h"
 #include "services/PopupPush.h"
 #include "services/WallTime.h"
@@ -29,7 +29,7 @@ GAMERateSystem::GAMERateSystem()
 }
 
 void GAMERateSystem::customEventLevelWinCallBack() {
-    if (GAMEDataManager::_dataLevel->_unlockLevel >= kLevelsForPrompt) ++_winCount;
+    if (levelData()._unlockLevel >= kLevelsForPrompt) ++_winCount;
 }
 
 void GAMERateSystem::customEventLevelFailCallBack() { _winCount = 0; }

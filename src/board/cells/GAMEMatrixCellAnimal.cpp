@@ -47,7 +47,7 @@ void GAMEMatrixCellAnimal::initAnimal() {
 
 void GAMEMatrixCellAnimal::initCage() {
     spriteFrames().load("images/game_cell_animal_and_chongzi.plist");
-    _cageSprite = attach(GAMEResManage::getInstance()->getSpriteBySpriteFrameName(cageFrameName(1)), kZCage);
+    _cageSprite = attach(resources().getSpriteBySpriteFrameName(cageFrameName(1)), kZCage);
     _cageSprite->setPosition(kBlockCenter);
 
     const TextStyle style{.font = kGameFont,

@@ -35,8 +35,7 @@ MatrixCellResult GAMEMatrixCellYanShi::trigged(const MatrixCellParam& param) {
 
 void GAMEMatrixCellYanShi::loseLayer() {
     const std::string key = engine::formatted("play_effect_cake_%02d_csb", _triggedTimes);
-    attach(GAMEUtility::runCommonActionTimeLine(GAMEResManage::getInstance()->getResEffect(key).asText(),
-                                                engine::Playback::Once),
+    attach(GAMEUtility::runCommonActionTimeLine(resources().getResEffect(key).asText(), engine::Playback::Once),
            kZHitEffect);
     trigUntilNextStep([this] { setTriggedTimes(_triggedTimes); });
 }

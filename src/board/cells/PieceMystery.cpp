@@ -35,9 +35,8 @@ Node* showOn(GAMEWorld& world, Node* node, Vec2 point) {
 }
 
 void grant(const Treasure& treasure, GAMEWorld& world, Vec2 foundAt) {
-    GAMEDataCurrency& currency = *GAMEDataManager::_dataCurrency;
-    if (treasure.gems > 0) currency.addGems(treasure.gems);
-    if (treasure.gold > 0) currency.addGolds(treasure.gold);
+    if (treasure.gems > 0) currency().addGems(treasure.gems);
+    if (treasure.gold > 0) currency().addGolds(treasure.gold);
 
     const Node* bag = GAMEUtility::seekNodeByName(&world, "gold_bag");
     if (!bag) return;

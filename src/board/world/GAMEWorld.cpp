@@ -56,7 +56,7 @@ void GAMEWorld::doLayout() {
 }
 
 void GAMEWorld::onEnterFinished() {
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_PLAY_MAIN, true);
+    playMusic(SOUND_MUSIC_PLAY_MAIN, true);
     attach(GAMELayerPlayReadyGoals::create(), kZAnnouncement);
 }
 

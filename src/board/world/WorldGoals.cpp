@@ -45,7 +45,7 @@ void GAMEWorld::initTargets() {
         const std::string name = level.getTargetTypesCreateStr(i);
         const int need = level.getTargetTypeTargetNum(i);
         widgetIn<Sprite>(&slot, "target_sprite")
-            .setTexture(GAMEResManage::getInstance()->getResTexture(GAMEDataLevel::getImgIDByString(name)));
+            .setTexture(resources().getResTexture(GAMEDataLevel::getImgIDByString(name)));
         _targets.push_back(
             {.name = name, .needNum = need, .shownNum = need, .numLabel = &widgetIn<Label>(&slot, "target_num")});
         refreshTargetNum(_targets.back(), need);

@@ -1,8 +1,7 @@
 #include "screens/popups/GAMELayerPlayFail.h"
 
 #include "app/GameEvents.h"
-#include "core/GAMESoundManage.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "screens/CurrentLevel.h"
 #include "services/GAMEAddition.h"
 #include "services/GAMELifeManager.h"
@@ -11,7 +10,7 @@
 using namespace engine;
 
 bool GAMELayerPlayFail::init() {
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_FAIL, false);
+    playMusic(SOUND_MUSIC_FAIL, false);
     initResult(UI_PLAY_FAIL, UI_PLAY_FAIL_1);
     bindButton("btn_retry", btnRestartTouchEvent);
     widget<Label>("level_num").setText(std::to_string(currLevelNumber()));
@@ -25,5 +24,5 @@ bool GAMELayerPlayFail::init() {
 void GAMELayerPlayFail::initData() { GAMELifeManager::getInstance()->useLife(1); }
 
 void GAMELayerPlayFail::btnRestartTouchEvent() {
-    if (GAMELayerBuyLife::requireLife()) offerLevel(GAMEDataManager::_dataLevel->_currLevel);
+    if (GAMELayerBuyLife::requireLife()) offerLevel(levelData()._currLevel);
 }

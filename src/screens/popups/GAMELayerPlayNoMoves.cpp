@@ -20,7 +20,7 @@ bool GAMELayerPlayNoMoves::init(bool firstOffer) {
     bindButton("btn_goon_money", [this] { btnBuyMovesWithMoneyTouchEvent(); });
     bindButton("btn_goon_gems", [this] { btnBuyMovesWithGemsTouchEvent(); });
     _balance = {widget("gems_icon"), widget<Label>("total_gems_num"), widget("bottom_frame")};
-    _balance.showGems();
+    updateGemsNum();
     startUpdates();
     runCommonShowLayer();
     return true;

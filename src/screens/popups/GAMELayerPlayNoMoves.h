@@ -10,7 +10,8 @@ public:
     bool init(bool firstOffer);
 
 private:
-    void update(float /*seconds*/) override { _balance.showGems(); }
+    void update(float /*seconds*/) override { updateGemsNum(); }
+    void updateGemsNum() { _balance.showGems(); }
 
     void btnBuyMovesWithGemsTouchEvent();
     void btnBuyMovesWithMoneyTouchEvent();

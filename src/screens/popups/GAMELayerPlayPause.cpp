@@ -1,6 +1,6 @@
 #include "screens/popups/GAMELayerPlayPause.h"
 
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "screens/GAMESceneManager.h"
 #include "screens/popups/GAMELayerSelectReady.h"
 #include "services/GAMELifeManager.h"
@@ -21,7 +21,7 @@ bool GAMELayerPlayPause::init() {
 
 void GAMELayerPlayPause::btnRetryTouchEvent() {
     if (!GAMELayerBuyLife::requireLife()) return;
-    auto* retry = GAMELayerSelectReady::createForLevel(GAMEDataManager::_dataLevel->_currLevel);
+    auto* retry = GAMELayerSelectReady::createForLevel(levelData()._currLevel);
     if (!retry) return;
     GAMELifeManager::getInstance()->useLife(1);
     replaceLayerPopup(retry);

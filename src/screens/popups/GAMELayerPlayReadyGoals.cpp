@@ -1,7 +1,7 @@
 #include "screens/popups/GAMELayerPlayReadyGoals.h"
 
 #include "app/GameEvents.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "screens/CurrentLevel.h"
 #include "screens/popups/GoalIcons.h"
@@ -26,7 +26,7 @@ void pop(Node& icon, float wait) {
 }
 
 void addCount(Node& icon, int count) {
-    const TextStyle style{.font = "fonts/ariblk.ttf",
+    const TextStyle style{.font = kGameFont,
                           .fontSize = 36,
                           .color = {148, 46, 17},
                           .outline = {{244, 237, 237}, 2},
@@ -59,7 +59,7 @@ void GAMELayerPlayReadyGoals::initTargetPanel() {
     for (std::size_t i = 0; i < icons.size(); ++i) {
         lastPop = static_cast<float>(i) * kSecondsBetweenPops;
         pop(*icons[i], lastPop);
-        addCount(*icons[i], GAMEDataManager::_dataLevel->getTargetTypeTargetNum(i));
+        addCount(*icons[i], levelData().getTargetTypeTargetNum(i));
     }
     callLater("playGoals", lastPop + 2 * kPopSeconds + kReadingSeconds, [this] { moveBack(); });
 }

@@ -4,8 +4,7 @@
 
 #include "app/GAMEUtility.h"
 #include "app/GameEvents.h"
-#include "core/GAMEResManage.h"
-#include "core/GAMESoundManage.h"
+#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
 #include "screens/CurrentLevel.h"
@@ -29,7 +28,7 @@ int goldBonusFor(int score) {
 }  // namespace
 
 bool GAMELayerPlayWin::init(int score) {
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_WIN, false);
+    playMusic(SOUND_MUSIC_WIN, false);
     countInterstitial(_popupsBuilt);
     initResult(UI_PLAY_WIN, UI_PLAY_WIN_1);
     bindButton("btn_retry", btnRestartTouchEvent);
@@ -47,21 +46,21 @@ bool GAMELayerPlayWin::init(int score) {
 }
 
 void GAMELayerPlayWin::initData(int score) {
-    GAMEDataLevel* level = GAMEDataManager::_dataLevel;
-    if (level->_unlockLevel == currLevelNumber()) {
-        level->levelUnlock();
+    GAMEDataLevel& level = levelData();
+    if (level._unlockLevel == currLevelNumber()) {
+        level.levelUnlock();
         GAMEAddition::getInstance()->comitLeaderBoadrScore();
     }
     _starNum = GAMEDataManager::_dataStar->calculateCurrLevelGetStar(score);
-    GAMEDataManager::_dataStar->setLevelStarNum(level->_currLevel, _starNum);
-    GAMEDataManager::_dataScores->setLevelScoresNum(level->_currLevel, score);
+    GAMEDataManager::_dataStar->setLevelStarNum(level._currLevel, _starNum);
+    GAMEDataManager::_dataScores->setLevelScoresNum(level._currLevel, score);
     _bonusGold = goldBonusFor(score);
-    GAMEDataManager::_dataCurrency->addGolds(_bonusGold);
+    currency().addGolds(_bonusGold);
 }
 
 void GAMELayerPlayWin::showScores(int score) {
-    const std::string caption = GAMEResManage::getInstance()->getResText(TXT_TEXT_RECORD).asText();
-    const int best = GAMEDataManager::_dataScores->getLevelScoresNum(GAMEDataManager::_dataLevel->_currLevel);
+    const std::string caption = resources().getResText(TXT_TEXT_RECORD).asText();
+    const int best = GAMEDataManager::_dataScores->getLevelScoresNum(levelData()._currLevel);
     widget<Label>("best_score_num").setText(formatted("%s  %d", caption.c_str(), best));
     widget<Label>("curr_score_num").setText(std::to_string(score));
     _bonusText = &widget<Label>("bonus_gold_num");
@@ -77,6 +76,6 @@ void GAMELayerPlayWin::playEffect() {
     GAMEUtility::playTimeline(nthId(UI_PLAY_WIN_XINGXING_01, _starNum - 1), widget("get_star_node"), Playback::Once);
 }
 
-void GAMELayerPlayWin::btnRestartTouchEvent() { offerLevel(GAMEDataManager::_dataLevel->_currLevel); }
+void GAMELayerPlayWin::btnRestartTouchEvent() { offerLevel(levelData()._currLevel); }
 
-void GAMELayerPlayWin::btnNextTouchEvent() { offerLevel(GAMEDataManager::_dataLevel->_currLevel + 1); }
+void GAMELayerPlayWin::btnNextTouchEvent() { offerLevel(levelData()._currLevel + 1); }

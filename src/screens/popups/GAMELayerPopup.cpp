@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GAMEUtility.h"
-#include "core/GAMEResManage.h"
+#include "app/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
@@ -199,7 +199,7 @@ void GAMELayerPopup::purchase(std::string_view productId, Grant grant) {
 }
 
 void GAMELayerPopup::reportFailedPurchase() {
-    auto* message = GAMELayerCommonPopup::create(GAMEResManage::getInstance()->getResText(TXT_PURCHASE_FAIL).asText());
+    auto* message = GAMELayerCommonPopup::create(resources().getResText(TXT_PURCHASE_FAIL).asText());
     // A popup that has come up meanwhile is not the one to be discarded.
     if (this == top()) discardTop();
     pushLayerPopup(message);

@@ -1,9 +1,8 @@
 #include "screens/popups/GAMELayerSelectReady.h"
 
 #include "app/GameEvents.h"
+#include "app/Shorthands.h"
 #include "board/world/GAMEWorld.h"
-#include "core/GAMEResManage.h"
-#include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
 #include "screens/CurrentLevel.h"
 #include "screens/GAMESceneManager.h"
@@ -21,18 +20,18 @@ int priceOf(itemId id) { return GAMEItems::getInstance()->getItemWaiBuPrice(id);
 
 void choose(itemId id) {
     GAMEItems::getInstance()->setItemWaiBuUseTimes(id, 1);
-    GAMEDataManager::_dataCurrency->addGolds(-priceOf(id));
+    currency().addGolds(-priceOf(id));
 }
 
 void refund(itemId id) {
     GAMEItems::getInstance()->setItemWaiBuUseTimes(id, 0);
-    GAMEDataManager::_dataCurrency->addGolds(priceOf(id));
+    currency().addGolds(priceOf(id));
 }
 
 }  // namespace
 
 GAMELayerSelectReady* GAMELayerSelectReady::createForLevel(int index) {
-    return GAMEDataManager::_dataLevel->setCurrLevel(index) ? create() : nullptr;
+    return levelData().setCurrLevel(index) ? create() : nullptr;
 }
 
 bool GAMELayerSelectReady::init() {
@@ -58,7 +57,7 @@ void GAMELayerSelectReady::initItem(itemId id) {
     if (GAMEItems::getInstance()->isItemUnlock(id)) return;
 
     button.setVisible(false);
-    Sprite* lock = button.parent()->attach(GAMEResManage::getInstance()->getSprite(IMG_ITEM_ICON_LOCK));
+    Sprite* lock = button.parent()->attach(spriteOf(IMG_ITEM_ICON_LOCK));
     lock->setPosition(button.position());
 }
 
@@ -70,7 +69,7 @@ void GAMELayerSelectReady::onShown() {
 void GAMELayerSelectReady::itemTouchEvent(itemId id, Node& mark) {
     if (isChosen(id)) {
         refund(id);
-    } else if (priceOf(id) > GAMEDataManager::_dataCurrency->_goldsNum) {
+    } else if (priceOf(id) > currency()._goldsNum) {
         pushLayerPopup(GAMELayerBuyGold::create());
     } else {
         choose(id);

@@ -1,20 +1,18 @@
 #include "screens/popups/GoalIcons.h"
 
-#include "core/GAMEResManage.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 
 using namespace engine;
 
 std::vector<Node*> layOutGoalIcons(Node& panel) {
-    const GAMEDataLevel* level = GAMEDataManager::_dataLevel;
-    const int count = level->getNumOfTargetTypes();
+    const int count = levelData().getNumOfTargetTypes();
     const Size room = panel.size();
     const float step = room.width / static_cast<float>(count + 1);
 
     std::vector<Node*> icons;
     for (int i = 0; i < count; ++i) {
-        const GAME_RES_IMG_ID picture = GAMEDataLevel::getImgIDByString(level->getTargetTypesCreateStr(i));
-        Sprite* icon = panel.attach(GAMEResManage::getInstance()->getSprite(picture));
+        const GAME_RES_IMG_ID picture = GAMEDataLevel::getImgIDByString(levelData().getTargetTypesCreateStr(i));
+        Sprite* icon = panel.attach(spriteOf(picture));
         icon->setPosition({step * static_cast<float>(i + 1), room.height / 2});
         if (icon->size().height > 0) icon->setScale(room.height / icon->size().height);
         icons.push_back(icon);

@@ -1,7 +1,7 @@
 #include "services/gifts/BoosterPack.h"
 
+#include "app/Shorthands.h"
 #include "board/GAMEItems.h"
-#include "data/GAMEDataManager.h"
 
 namespace {
 
@@ -11,5 +11,5 @@ constexpr int kPackGold = 1'000;
 
 void grantBoosterPack() {
     for (const itemId id : kNeiBuItems) GAMEItems::getInstance()->addItemNeiBuUseTimes(id, 1);
-    GAMEDataManager::_dataCurrency->addGolds(kPackGold);
+    currency().addGolds(kPackGold);
 }

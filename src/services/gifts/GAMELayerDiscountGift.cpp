@@ -1,7 +1,7 @@
 #include "services/gifts/GAMELayerDiscountGift.h"
 
 #include "app/GameEvents.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "services/GAMEBuyDiscountSystem.h"
 #include "services/gifts/BoosterPack.h"
 
@@ -13,9 +13,7 @@ bool isTaken() { return GAMEBuyDiscountSystem::getInstance()->_hasGotGiftPack; }
 
 }  // namespace
 
-bool GAMELayerDiscountGift::isDue() {
-    return GAMEDataManager::_dataLevel->_unlockLevel == kDueAtUnlockedLevels && !isTaken();
-}
+bool GAMELayerDiscountGift::isDue() { return levelData()._unlockLevel == kDueAtUnlockedLevels && !isTaken(); }
 
 bool GAMELayerDiscountGift::init() {
     initGift(UI_DISCOUNT_GIFT, EVENT_GET_GIFT_PACK);

@@ -1,7 +1,7 @@
 #include "services/gifts/GAMELayerGiftGold.h"
 
 #include "app/GameEvents.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "services/GAMEBuyDiscountSystem.h"
 
 namespace {
@@ -13,9 +13,7 @@ bool isTaken() { return GAMEBuyDiscountSystem::getInstance()->_hasGotGiftGold; }
 
 }  // namespace
 
-bool GAMELayerGiftGold::isDue() {
-    return GAMEDataManager::_dataLevel->_unlockLevel == kDueAtUnlockedLevels && !isTaken();
-}
+bool GAMELayerGiftGold::isDue() { return levelData()._unlockLevel == kDueAtUnlockedLevels && !isTaken(); }
 
 bool GAMELayerGiftGold::init() {
     initGift(UI_DISCOUNT_GIFT_GOLD, EVENT_GET_GIFT_GOLD);
@@ -24,6 +22,6 @@ bool GAMELayerGiftGold::init() {
 
 void GAMELayerGiftGold::grant() {
     if (isTaken()) return;
-    GAMEDataManager::_dataCurrency->addGolds(kGold);
+    currency().addGolds(kGold);
     GAMEBuyDiscountSystem::getInstance()->getPushGiftGold();
 }

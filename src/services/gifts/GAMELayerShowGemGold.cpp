@@ -1,6 +1,6 @@
 #include "services/gifts/GAMELayerShowGemGold.h"
 
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "services/shops/GAMELayerBuyGems.h"
 #include "services/shops/GAMELayerBuyGold.h"
 
@@ -11,8 +11,8 @@ bool GAMELayerShowGemGold::init() {
     initCommonCloseBtn("btn_close");
     bindButton("btn_buy_gems", btnAddGemsTouchEvent);
     bindButton("btn_buy_gold", btnAddGoldsTouchEvent);
-    widget<Label>("text_gems_num").setText(GAMEDataManager::_dataCurrency->getGemsNumStr());
-    widget<Label>("text_gold_num").setText(GAMEDataManager::_dataCurrency->getGoldsNumStr());
+    widget<Label>("text_gems_num").setText(currency().getGemsNumStr());
+    widget<Label>("text_gold_num").setText(currency().getGoldsNumStr());
     runCommonShowLayer();
     return true;
 }

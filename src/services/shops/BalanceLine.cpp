@@ -1,7 +1,6 @@
 #include "services/shops/BalanceLine.h"
 
-#include "core/GAMESoundManage.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;
@@ -15,9 +14,9 @@ constexpr float kPulseFactor = 1.2F;
 
 }  // namespace
 
-void BalanceLine::showGems() { show(GAMEDataManager::_dataCurrency->getGemsNumStr()); }
+void BalanceLine::showGems() { show(currency().getGemsNumStr()); }
 
-void BalanceLine::showGold() { show(GAMEDataManager::_dataCurrency->getGoldsNumStr()); }
+void BalanceLine::showGold() { show(currency().getGoldsNumStr()); }
 
 void BalanceLine::show(const std::string& balance) {
     _text->setText(balance);
@@ -31,5 +30,5 @@ void BalanceLine::show(const std::string& balance) {
 void BalanceLine::celebrate() {
     // A pulse that began in the middle of another would leave the number swollen.
     if (!_text->hasActions()) _text->run(pulse(kPulseSeconds, kPulseFactor));
-    GAMESoundManage::getInstance()->playSound(SOUND_EFFECT_GET_GEM);
+    playSound(SOUND_EFFECT_GET_GEM);
 }

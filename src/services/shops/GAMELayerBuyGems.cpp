@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "engine/base/Log.h"
 #include "services/GAMELifeManager.h"
 
@@ -28,14 +28,14 @@ constexpr std::array kGemPacks{
 }  // namespace
 
 bool GAMELayerBuyGems::requireGems(int price) {
-    if (GAMEDataManager::_dataCurrency->_gemsNum >= price) return true;
+    if (currency()._gemsNum >= price) return true;
     pushLayerPopup(create());
     return false;
 }
 
 bool GAMELayerBuyGems::spendGems(int price) {
     if (!requireGems(price)) return false;
-    GAMEDataManager::_dataCurrency->addGems(-price);
+    currency().addGems(-price);
     return true;
 }
 
@@ -46,7 +46,7 @@ bool GAMELayerBuyGems::init() {
         bindButton(formatted("btn_buy_%d", number++), [this, &pack] { btnBuyTouchEvent(pack.productId); });
     }
     _balance = {widget("gems_icon"), widget<Label>("total_gems_num"), widget("bottom_frame")};
-    _balance.showGems();
+    updateGemsNum();
     startUpdates();
     runCommonShowLayer();
     return true;
@@ -61,6 +61,6 @@ bool GAMELayerBuyGems::onBuyGemsPayResult(std::string_view productId) {
     const auto pack = std::ranges::find(kGemPacks, productId, &GemPack::productId);
     if (pack == kGemPacks.end()) return false;
     if (pack->unlimitedLives) GAMELifeManager::getInstance()->setUnlimitiedLives();
-    GAMEDataManager::_dataCurrency->addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
+    currency().addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
     return true;
 }

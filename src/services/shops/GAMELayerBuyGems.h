@@ -14,7 +14,8 @@ public:
     bool init();
 
 private:
-    void update(float /*seconds*/) override { _balance.showGems(); }
+    void update(float /*seconds*/) override { updateGemsNum(); }
+    void updateGemsNum() { _balance.showGems(); }
 
     void btnBuyTouchEvent(std::string_view productId);
     bool onBuyGemsPayResult(std::string_view productId);

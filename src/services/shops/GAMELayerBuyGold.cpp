@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "engine/base/Log.h"
 #include "services/shops/GAMELayerBuyGems.h"
 
@@ -30,7 +30,7 @@ bool GAMELayerBuyGold::init() {
         bindButton(formatted("btn_buy_%d", number++), [this, &pack] { btnBuyTouchEvent(pack.gems, pack.gold); });
     }
     _balance = {widget("gold_icon"), widget<Label>("total_golds_num"), widget("bottom_frame")};
-    _balance.showGold();
+    updateGoldNum();
     startUpdates();
     runCommonShowLayer();
     return true;
@@ -38,6 +38,6 @@ bool GAMELayerBuyGold::init() {
 
 void GAMELayerBuyGold::btnBuyTouchEvent(int gems, int gold) {
     if (!GAMELayerBuyGems::spendGems(gems)) return;
-    GAMEDataManager::_dataCurrency->addGolds(gold);
+    currency().addGolds(gold);
     _balance.celebrate();
 }

@@ -9,7 +9,8 @@ public:
     bool init();
 
 private:
-    void update(float /*seconds*/) override { _balance.showGold(); }
+    void update(float /*seconds*/) override { updateGoldNum(); }
+    void updateGoldNum() { _balance.showGold(); }
 
     void btnBuyTouchEvent(int gems, int gold);
 

@@ -22,8 +22,10 @@ bool GAMELayerBuyItem::init() {
     bindButton("btn_add", [this] { btnAddTouchEvent(); });
     bindButton("btn_sub", [this] { btnSubTouchEvent(); });
     _balance = {widget("gems_icon"), widget<Label>("total_gems_num"), widget("bottom_frame")};
-    _balance.showGems();
+    updateGemsNum();
     describeItem();
+    _buyNumText = &widget<Label>("buy_item_num");
+    _priceText = &widget<Label>("item_price");
     updateItemNum();
     startUpdates();
     runCommonShowLayer();
@@ -40,8 +42,8 @@ void GAMELayerBuyItem::describeItem() {
 int GAMELayerBuyItem::totalPrice() const { return GAMEItems::getInstance()->getItemNeiBuPrice(_itemId) * _buyNum; }
 
 void GAMELayerBuyItem::updateItemNum() {
-    widget<Label>("buy_item_num").setText(formatted("x %d", _buyNum));
-    widget<Label>("item_price").setText(std::to_string(totalPrice()));
+    _buyNumText->setText(formatted("x %d", _buyNum));
+    _priceText->setText(std::to_string(totalPrice()));
 }
 
 void GAMELayerBuyItem::btnAddTouchEvent() {

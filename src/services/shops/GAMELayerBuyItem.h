@@ -10,7 +10,8 @@ public:
     bool init();
 
 private:
-    void update(float /*seconds*/) override { _balance.showGems(); }
+    void update(float /*seconds*/) override { updateGemsNum(); }
+    void updateGemsNum() { _balance.showGems(); }
 
     void describeItem();
     int totalPrice() const;
@@ -22,5 +23,7 @@ private:
 
     itemId _itemId = ITEM_NONE;
     int _buyNum = 3;
+    engine::Label* _buyNumText = nullptr;
+    engine::Label* _priceText = nullptr;
     BalanceLine _balance;
 };

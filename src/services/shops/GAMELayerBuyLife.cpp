@@ -1,6 +1,6 @@
 #include "services/shops/GAMELayerBuyLife.h"
 
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "services/GAMELifeManager.h"
 #include "services/shops/GAMELayerBuyGems.h"
 
@@ -32,7 +32,7 @@ bool GAMELayerBuyLife::init() {
     return true;
 }
 
-void GAMELayerBuyLife::updateGemsNum() { _gemsText->setText(GAMEDataManager::_dataCurrency->getGemsNumStr()); }
+void GAMELayerBuyLife::updateGemsNum() { _gemsText->setText(currency().getGemsNumStr()); }
 
 void GAMELayerBuyLife::btnAddMaxTouchEvent() {
     if (!GAMELayerBuyGems::spendGems(kAddMaxPrice)) return;
@@ -45,7 +45,7 @@ void GAMELayerBuyLife::btnFullTouchEvent() {
     GAMELifeManager* lives = GAMELifeManager::getInstance();
     if (const int missing = lives->_lifeMaxValue - lives->_lifeNum; missing > 0) {
         lives->addLife(missing);
-        GAMEDataManager::_dataCurrency->addGems(-kRefillPrice);
+        currency().addGems(-kRefillPrice);
     }
     close();
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/GAMEResManage.h"
-#include "core/GAMESoundManage.h"
+#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
 #include "engine/timeline/NodeFile.h"
 #include "services/GAMEBuyDiscountSystem.h"
@@ -48,7 +47,7 @@ bool GAMELayerDiscountGem::init() {
 
 void GAMELayerDiscountGem::processGoodsNode() {
     const Tier& tier = currentTier();
-    Node* goods = loadNodeFile(GAMEResManage::getInstance()->getResUi(tier.goodsUiId).asText());
+    Node* goods = loadNodeFile(resources().getResUi(tier.goodsUiId).asText());
     widget("goods_node").replaceWith(*goods);
     bindButton(widgetIn<Button>(goods, "btn_buy"), [this, &tier] { btnBuyTouchEvent(tier.productId); });
 }
@@ -69,8 +68,8 @@ void GAMELayerDiscountGem::btnBuyTouchEvent(std::string_view productId) {
 
 bool GAMELayerDiscountGem::onDiscountGemPayResult(std::string_view productId) {
     const bool sold = std::ranges::find(kTiers, productId, &Tier::productId) != kTiers.end();
-    GAMESoundManage::getInstance()->playSound(SOUND_EFFECT_GET_GEM);
-    if (sold) GAMEDataManager::_dataCurrency->addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
+    playSound(SOUND_EFFECT_GET_GEM);
+    if (sold) currency().addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
     close();
     return sold;
 }

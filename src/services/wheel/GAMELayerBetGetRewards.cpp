@@ -1,8 +1,6 @@
 #include "services/wheel/GAMELayerBetGetRewards.h"
 
-#include "core/GAMEResManage.h"
-#include "core/GAMESoundManage.h"
-#include "data/GAMEDataManager.h"
+#include "app/Shorthands.h"
 #include "services/GAMEBetSystem.h"
 #include "services/GAMELifeManager.h"
 #include "services/wheel/WheelSectors.h"
@@ -11,10 +9,10 @@ using namespace engine;
 
 bool GAMELayerBetGetRewards::init(int index) {
     if (index < 0 || index >= kSectorNum) return false;
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_YAOJIANG_ZHONGJIANG, false);
+    playMusic(SOUND_MUSIC_YAOJIANG_ZHONGJIANG, false);
     initRootNode(UI_BET_REWARDS, {.timeline = Playback::Loop});
     bindButton("btn_ok", [this] { btnOKTouchEvent(); });
-    widget("jiangpin").parent()->attach(GAMEResManage::getInstance()->getSprite(kWheelSectors[index].picture));
+    widget("jiangpin").parent()->attach(spriteOf(kWheelSectors[index].picture));
     getJiangPinByIndex(index);
     return true;
 }
@@ -22,12 +20,12 @@ bool GAMELayerBetGetRewards::init(int index) {
 void GAMELayerBetGetRewards::getJiangPinByIndex(int index) {
     const WheelPrize& prize = kWheelSectors[index].prize;
     if (prize.freeSpin) GAMEBetSystem::getInstance()->_freePlayTimes = 1;
-    if (prize.gold > 0) GAMEDataManager::_dataCurrency->addGolds(prize.gold);
+    if (prize.gold > 0) currency().addGolds(prize.gold);
     if (prize.booster != ITEM_NONE) GAMEItems::getInstance()->addItemNeiBuUseTimes(prize.booster, 1);
     if (prize.lives > 0) GAMELifeManager::getInstance()->addLife(prize.lives);
 }
 
 void GAMELayerBetGetRewards::btnOKTouchEvent() {
     close();
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_YAOJIANG, true);
+    playMusic(SOUND_MUSIC_YAOJIANG, true);
 }

@@ -1,6 +1,6 @@
 #include "services/wheel/GAMELayerZhuanPan.h"
 
-#include "core/GAMESoundManage.h"
+#include "app/Shorthands.h"
 #include "services/GAMEBetSystem.h"
 #include "services/shops/GAMELayerBuyGems.h"
 #include "services/wheel/GAMELayerBetGetRewards.h"
@@ -39,12 +39,12 @@ void GAMELayerZhuanPan::initZhuanPan() {
 
 void GAMELayerZhuanPan::onEnter() {
     GAMELayerPopup::onEnter();
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_YAOJIANG, true);
+    playMusic(SOUND_MUSIC_YAOJIANG, true);
 }
 
 void GAMELayerZhuanPan::close() {
     GAMELayerPopup::close();
-    GAMESoundManage::getInstance()->playMusic(SOUND_MUSIC_SELECT_MAIN, true);
+    playMusic(SOUND_MUSIC_SELECT_MAIN, true);
 }
 
 void GAMELayerZhuanPan::update(float /*seconds*/) {

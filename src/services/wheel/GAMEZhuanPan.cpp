@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/GAMEUtility.h"
+#include "app/Shorthands.h"
 #include "app/WeightedDraw.h"
-#include "core/GAMEResManage.h"
 #include "engine/base/Log.h"
 #include "engine/base/Twister.h"
 #include "engine/scene/Sprite.h"
@@ -31,7 +31,7 @@ float degreesToSector(int sector) {
 }  // namespace
 
 bool GAMEZhuanPan::init() {
-    attach(GAMEResManage::getInstance()->getSprite(IMG_BET_ZHUANPAN));
+    attach(spriteOf(IMG_BET_ZHUANPAN));
     startUpdates();
     return true;
 }

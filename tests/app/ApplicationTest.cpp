@@ -1,4 +1,3 @@
-#include "GameFixture.h"
 #include "board/GAMEItems.h"
 #include "core/GAMEResManage.h"
 #include "core/GAMESoundManage.h"
@@ -10,11 +9,12 @@
 #include "services/GAMEBuyDiscountSystem.h"
 #include "services/GAMELifeManager.h"
 #include "services/GAMERateSystem.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
 using namespace engine;
-using ApplicationTest = GameFixture;
+using ApplicationTest = ServicesTest;
 
 template <class... Services>
 int countOf() {

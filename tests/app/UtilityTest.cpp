@@ -1,9 +1,9 @@
 #include <climits>
 #include <set>
 
-#include "GameFixture.h"
 #include "app/GAMEUtility.h"
 #include "app/WeightedDraw.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(BitTest, EachBitIsSetAndClearedAlone) {
     }
 }
 
-using EffectTest = GameFixture;
+using EffectTest = ServicesTest;
 
 TEST_F(EffectTest, OnePlayedOnceRemovesItselfAndALoopingOneStays) {
     const WeakPtr<Node> once = scene().attach(GAMEUtility::runCommonActionTimeLine(UI_SCREEN_WAIT, Playback::Once));

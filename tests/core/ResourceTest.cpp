@@ -1,10 +1,10 @@
 #include <set>
 
-#include "GameFixture.h"
 #include "core/GAMEResManage.h"
 #include "core/GAMESoundMapping.h"
 #include "core/ResourceKeys.h"
 #include "engine/files/DataFiles.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using ResourceTest = GameFixture;
+using ResourceTest = ServicesTest;
 
 const GAMEResManage& resources() { return *GAMEResManage::getInstance(); }
 

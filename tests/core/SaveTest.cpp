@@ -2,15 +2,15 @@
 
 #include <csignal>
 
-#include "GameFixture.h"
 #include "core/Base64.h"
 #include "core/ValueEncryption.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
 using namespace engine;
-using SaveTest = GameFixture;
+using SaveTest = ServicesTest;
 
 constexpr auto kSpareId = static_cast<GAME_SAVE_ID>(18);
 constexpr char kGemsKey[] = "setting20";

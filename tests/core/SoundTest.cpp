@@ -1,9 +1,9 @@
-#include "GameFixture.h"
 #include "core/GAMESoundManage.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
-using SoundTest = GameFixture;
+using SoundTest = ServicesTest;
 
 constexpr GAME_RES_SOUND_ID kPop = SOUND_EFFECT_NORMAL_DESTROY;
 constexpr char kPlayMusic[] = "sound/android/music_play_main.ogg";

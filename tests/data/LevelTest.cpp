@@ -1,6 +1,6 @@
-#include "GameFixture.h"
 #include "data/LevelFile.h"
 #include "support/LevelFixture.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using testing::FloatEq;
 using testing::HasSubstr;
 using testing::Pointwise;
 
-class LevelTest : public GameFixture {
+class LevelTest : public ServicesTest {
 protected:
     bool load(const LevelFixture& file, int number = 1) {
         file.writeTo(_data, number);

@@ -1,10 +1,10 @@
 #include <climits>
 
-#include "GameFixture.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
-using PlayerDataTest = GameFixture;
+using PlayerDataTest = ServicesTest;
 using Data = GAMEDataManager;
 
 TEST_F(PlayerDataTest, BalancesStartFromTheirDefaultsAndStayInRange) {

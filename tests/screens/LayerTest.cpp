@@ -1,5 +1,5 @@
-#include "GameFixture.h"
 #include "screens/TestPopup.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ public:
     using GAMELayer::widget;
 };
 
-class LayerTest : public GameFixture {
+class LayerTest : public ServicesTest {
 protected:
     WeakPtr<TestLayer> _layer = scene().attach(make<TestLayer>());
 };

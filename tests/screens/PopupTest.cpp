@@ -1,8 +1,8 @@
 #include <random>
 
-#include "GameFixture.h"
 #include "screens/TestPopup.h"
 #include "screens/popups/GAMELayerCommonPopup.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Popup = GAMELayerPopup;
 
-class PopupTest : public GameFixture {
+class PopupTest : public ServicesTest {
 protected:
     static constexpr int kShowFrames = 36;
     static constexpr int kHideFrames = 18;

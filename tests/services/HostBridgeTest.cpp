@@ -1,11 +1,11 @@
 #include <thread>
 
-#include "GameFixture.h"
 #include "app/GameEvents.h"
 #include "screens/TestPopup.h"
 #include "screens/popups/GAMELayerCommonPopup.h"
 #include "services/GAMEAddition.h"
 #include "services/GAMELifeManager.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
-using HostBridgeTest = GameFixture;
+using HostBridgeTest = ServicesTest;
 
 GAMEAddition& bridge() { return *GAMEAddition::getInstance(); }
 
@@ -81,7 +81,7 @@ TEST_F(HostBridgeTest, TheHostHearsOfProgressOnSignInAndBeforeItExits) {
 }
 
 /// A popup that sells moves is waiting for the store.
-class PurchaseTest : public GameFixture {
+class PurchaseTest : public ServicesTest {
 protected:
     PurchaseTest() {
         GAMELayerPopup::pushLayerPopup(_shop.get());

@@ -1,11 +1,11 @@
 #include <climits>
 
-#include "GameFixture.h"
 #include "services/GAMELifeManager.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
-using LifeTest = GameFixture;
+using LifeTest = ServicesTest;
 
 GAMELifeManager& lives() { return *GAMELifeManager::getInstance(); }
 

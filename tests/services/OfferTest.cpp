@@ -1,11 +1,11 @@
 #include <ctime>
 
-#include "GameFixture.h"
 #include "app/GameEvents.h"
 #include "screens/popups/GAMELayerPopup.h"
 #include "services/GAMEBetSystem.h"
 #include "services/GAMEBuyDiscountSystem.h"
 #include "services/GAMERateSystem.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ GAMEBetSystem& wheel() { return *GAMEBetSystem::getInstance(); }
 GAMEBuyDiscountSystem& offers() { return *GAMEBuyDiscountSystem::getInstance(); }
 GAMERateSystem& rating() { return *GAMERateSystem::getInstance(); }
 
-class OfferTest : public GameFixture {
+class OfferTest : public ServicesTest {
 protected:
     /// At local noon, whatever the time zone.
     void startOn(int month, int day, int unlockedLevels) {

@@ -13,11 +13,11 @@
 #include "support/ScratchFolder.h"
 
 /// A freshly installed game whose services run behind an empty scene. Files written to `_data` hide the built ones.
-class GameFixture : public testing::Test {
+class ServicesTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0F / 60;
 
-    GameFixture() { restart(); }
+    ServicesTest() { restart(); }
 
     /// Shuts the game down and starts it again, with the same store and clock.
     void restart() {

@@ -182,7 +182,8 @@ TEST_F(CourseTest, BonusTimeSetsOffTheSpecialsAndTurnsTheMovesIntoStars) {
 }
 
 TEST_F(CourseTest, GoalsStopAtTheirNeedAndTheirLabelsOnlyCountDown) {
-    load({.board = {"RRR#RRR"},
+    // The last icon of the longer line is counted before those of the shorter one, and lands after them.
+    load({.board = {"RRRRR#RRR"},
           .rules = {{"target1", "normal1"}, {"num1", "9"}, {"target2", "normal1"}, {"num2", "2"}},
           .keepsLines = true});
     std::vector<int> shown;
@@ -191,7 +192,7 @@ TEST_F(CourseTest, GoalsStopAtTheirNeedAndTheirLabelsOnlyCountDown) {
         _driver->runFrames(1);
     }
     EXPECT_EQ(shown.front(), 9);
-    EXPECT_EQ(shown.back(), 3);
+    EXPECT_EQ(shown.back(), 1);
     EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater())) << testing::PrintToString(shown);
     EXPECT_EQ(level().goals[1].got, 2);
     EXPECT_FALSE(level().won);

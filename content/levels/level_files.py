@@ -10,5 +10,5 @@ def level_path(number):
 
 
 def declare(catalog):
-    for source in sorted(Path(__file__).parent.glob("level*.tmx")):
+    for source in map(level_path, range(1, LEVEL_COUNT + 1)):
         catalog.file(f"level/{source.name}", source.read_bytes())

@@ -17,7 +17,7 @@ struct Mode {
 /// The first is run when none is named.
 constexpr std::array kModes{
     Mode{"script", runScript, "[script]   answers each command on standard input with a line of JSON"},
-    Mode{"monkey", runMonkey, "monkey [--seed S] [--steps N]   acts at random, and checks that the game stays sound"},
+    Mode{"monkey", runMonkey, "monkey [--seed S] [--steps N] [--level N] [--draw N]   abuses the game and checks it"},
     Mode{"bench", runBench, "bench   draws and times the frames of a level and of the map"},
 };
 

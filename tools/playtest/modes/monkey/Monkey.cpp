@@ -100,9 +100,8 @@ bool Monkey::comeToRest() {
 }
 
 void Monkey::jumpToLevel() {
-    // A tutorial would not let a player leave. A level that is refused is no fault.
-    if (!comeToRest() || Driver::state().help != 0) return;
-    std::ignore = _driver.playLevel(1 + _dice.below(Driver::state().unlocked));
+    // A tutorial would not let a player leave.
+    if (comeToRest() && Driver::state().help == 0) openLevel(1 + _dice.below(Driver::state().unlocked));
 }
 
 // The finger

@@ -12,6 +12,8 @@ class Monkey final {
 public:
     Monkey(const Driver::Options& options, Dice& dice);
 
+    /// A level that is refused is no fault.
+    void openLevel(int number) { std::ignore = _driver.playLevel(number); }
     /// Does one thing, and lets a few frames pass, or none.
     void step();
     /// Gives the answers that the host owes, lets the game settle, and returns what is wrong with it.

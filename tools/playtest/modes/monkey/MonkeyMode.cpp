@@ -12,19 +12,27 @@ using namespace engine;
 
 namespace {
 
-constexpr long kDefaultSteps = 10'000;
 constexpr int kOddsOfInspection = 150;
+
+struct Plan {
+    std::uint32_t seed = 1;
+    long steps = 10'000;
+    /// Opened at every start of the game, unless it is 0.
+    int level = 0;
+    /// Every so many steps a frame is drawn, unless it is 0.
+    int drawEvery = 0;
+};
 
 /// One seed's steps, over as many starts of the game as they take. The player's progress and the clock carry over.
 class MonkeyRun final {
 public:
-    MonkeyRun(Driver::Options options, std::uint32_t seed) : _options(std::move(options)), _seed(seed), _dice(seed) {
+    MonkeyRun(Driver::Options options, const Plan& plan) : _options(std::move(options)), _plan(plan), _dice(plan.seed) {
         if (_options.save.empty()) _options.save = _temporarySave.path();
     }
 
-    void playUntil(long lastStep) {
+    void play() {
         announceStep();
-        while (_step < lastStep) playOneStart(lastStep);
+        while (_step < _plan.steps) playOneStart();
     }
 
     void report() const {
@@ -36,14 +44,16 @@ public:
     bool isSound() const { return _faults == 0; }
 
 private:
-    void playOneStart(long lastStep) {
+    void playOneStart() {
         Monkey monkey(_options, _dice);
+        if (_plan.level > 0) monkey.openLevel(_plan.level);
         // What follows a fault would only repeat it, so the game is started again.
-        for (bool isSound = true; isSound && !monkey.isOver() && _step < lastStep;) {
+        for (bool isSound = true; isSound && !monkey.isOver() && _step < _plan.steps;) {
             ++_step;
             announceStep();
             monkey.step();
-            if (_dice.oneIn(kOddsOfInspection) || _step == lastStep) isSound = inspect(monkey);
+            if (_plan.drawEvery > 0 && _step % _plan.drawEvery == 0) runtime().draw();
+            if (_dice.oneIn(kOddsOfInspection) || _step == _plan.steps) isSound = inspect(monkey);
         }
         _options.settings.clear();
         _options.device.clock = static_cast<double>(platform().wallClock().value_or(0));
@@ -64,12 +74,12 @@ private:
     void announceStep() const { setLastWords(describe("the game has crashed or hangs")); }
 
     std::string describe(const std::string& fault) const {
-        return formatted("seed %u, step %ld: %s", _seed, _step, fault.c_str());
+        return formatted("seed %u, step %ld: %s", _plan.seed, _step, fault.c_str());
     }
 
     TemporaryFolder _temporarySave;
     Driver::Options _options;
-    std::uint32_t _seed;
+    Plan _plan;
     Dice _dice;
     long _step = 0;
     std::size_t _faults = 0;
@@ -79,13 +89,16 @@ private:
 }  // namespace
 
 int runMonkey(CommandLine& commandLine) {
-    const auto seed = commandLine.takeNumber<std::uint32_t>("--seed", 1);
-    const long steps = commandLine.takeNumber("--steps", kDefaultSteps);
-    if (steps < 1) commandLine.reject("--steps", "a number from 1 up");
-    MonkeyRun run(commandLine.takeDriverOptions(), seed);
+    Plan plan;
+    plan.seed = commandLine.takeNumber("--seed", plan.seed);
+    plan.steps = commandLine.takeNumber("--steps", plan.steps);
+    plan.level = commandLine.takeNumber("--level", plan.level);
+    plan.drawEvery = commandLine.takeNumber("--draw", plan.drawEvery);
+    if (plan.steps < 1) commandLine.reject("--steps", "a number from 1 up");
+    MonkeyRun run(commandLine.takeDriverOptions(), plan);
     if (!commandLine.check()) return CommandLine::kBadUsage;
 
-    run.playUntil(steps);
+    run.play();
     run.report();
     return run.isSound() ? 0 : 1;
 }

@@ -82,6 +82,7 @@ TEST_F(TextureCacheTest, ABadPictureIsLoggedOnceAndDrawsNothing) {
         {"words.png", "this is no picture of anything at all"},
         {"huge.png", std::string(_png).replace(16, 1, "\x7f")},
         {"cut.png", _png.substr(0, 200)},
+        {"cut in its background colour.png", _png.substr(0, 33) + std::string(3, '\0') + "\6bKGD.."},
         {"cut.jpg", "\xff\xd8\xff\xe0\x7f\x10"},
     };
     for (const auto& [path, bytes] : kCases) {

@@ -48,6 +48,21 @@ std::optional<Size> readSize(std::istream& file) {
     return std::nullopt;
 }
 
+/// The decoder does not notice the end of a PNG file: it takes the last chunk again, for ever.
+bool isPngCutShort(const std::filesystem::path& location) {
+    constexpr std::streamoff kFirstChunkOffset = 8;
+    constexpr std::streamsize kChecksumBytes = 4;
+    constexpr std::uint32_t kEndChunk = 0x49454E44;
+    std::ifstream file(location, std::ios::binary);
+    if (readBigEndian(file, 4) != kPngSignature) return false;
+    for (file.seekg(kFirstChunkOffset); file;) {
+        const std::streamsize length = readBigEndian(file, 4);
+        if (readBigEndian(file, 4) == kEndChunk) return false;
+        file.seekg(length + kChecksumBytes, std::ios::cur);
+    }
+    return true;
+}
+
 bool isSane(float side) { return side >= 1 && side <= kLargestBitmapSide; }
 
 Surface loadAsRgba(const std::filesystem::path& location) {
@@ -105,12 +120,15 @@ Bitmap PictureFile::takePixels() {
 }
 
 Bitmap PictureFile::readPixels() const {
+    const auto refuse = [this](const char* fault) {
+        reportBadFile(_path, formatted("the picture is damaged (%s)", fault));
+        return Bitmap();
+    };
+    if (isPngCutShort(_location)) return refuse("it is cut short");
     const Surface surface = loadAsRgba(_location);
-    if (surface && Size{static_cast<float>(surface->w), static_cast<float>(surface->h)} == _size) {
-        return toBitmap(*surface);
-    }
-    reportBadFile(_path, formatted("the picture is damaged (%s)", surface ? "its size has changed" : IMG_GetError()));
-    return {};
+    if (!surface) return refuse(IMG_GetError());
+    const Size size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    return size == _size ? toBitmap(*surface) : refuse("its size has changed");
 }
 
 }  // namespace engine

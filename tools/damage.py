@@ -24,9 +24,10 @@ from pathlib import Path
 BUILD = Path(__file__).resolve().parent.parent / "build"
 DATA = BUILD / "release/data"
 STORE = "settings.db"
-STEPS = 600
+STEPS = 1500
+FIRST_ANIMAL_LEVEL = "126"
 VETERAN = ("--set", "3=204", "--set", "11=-1")
-DRAWING = (*VETERAN, "--draw", "40")
+DRAWING = (*VETERAN, "--draw", "100")
 OTHER_LANGUAGE = re.compile(r"[/_](de|es|fr|ja|ko|pt|ru|zh)[/.]")
 
 NUMBER = re.compile(rb"-?\d+(\.\d+)?")
@@ -49,14 +50,14 @@ KINDS = {
     "screen": Kind(("ui/**/*.csb",), DRAWING, at_once=12),
     "effect": Kind(("effect/*.csb",), DRAWING, at_once=20),
     "skeleton": Kind(("skeleton/*.json",), DRAWING),
-    "sheet": Kind(("images/*.plist",), DRAWING),
+    "sheet": Kind(("images/*.plist",), (*DRAWING, "--level", FIRST_ANIMAL_LEVEL)),
     "table": Kind(("xml/*.xml",), VETERAN),
     "particle": Kind(("particle/*.plist",), DRAWING, at_once=3),
     "font": Kind(("fonts/*.tt[fc]",), (*DRAWING, "--lang", "ja")),
     "bitmap-font": Kind(("fonts/*.fnt",), DRAWING, at_once=3),
     "picture": Kind(("images/**/*.[pj][np]g", "fonts/*.png"), DRAWING, at_once=25),
     "help": Kind(("help/*.json",), ("--draw", "100"), at_once=6),
-    "shader": Kind(("shaders/*",), ("--set", "3=9", "--draw", "40")),
+    "shader": Kind(("shaders/*",), ("--set", "3=9", "--draw", "100")),
     "store": Kind((), ()),
 }
 

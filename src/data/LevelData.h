@@ -24,7 +24,6 @@ struct pathNodeData {
 
     Slot slot() const { return {row, col}; }
     Slot next() const { return {nextRow, nextCol}; }
-    Slot previous() const { return {preRow, preCol}; }
 };
 
 /// The scores that a level file names.

@@ -33,7 +33,6 @@ public:
     /// Runs and draws frames in real time until `quit`.
     void runLoop();
     void quit() { _quitting = true; }
-    bool isQuitting() const { return _quitting; }
     /// While stopped, a frame only looks at its input.
     void stopFrames() { _framesRunning = false; }
     void startFrames() { _framesRunning = true; }

@@ -29,8 +29,6 @@ void Actor::callEvery(std::string_view key, float interval, Callback callback) {
 
 void Actor::cancelCall(std::string_view key) { scheduler().cancel(*this, key); }
 
-bool Actor::isCallPending(std::string_view key) const { return scheduler().isPending(*this, key); }
-
 ListenerId Actor::listen(std::string_view eventName, EventHandler handler) {
     if (eventName.empty()) return ListenerId::None;
     _hasListened = true;

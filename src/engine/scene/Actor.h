@@ -25,7 +25,6 @@ public:
     void callNextFrame(std::string_view key, Callback callback) { callLater(key, 0, std::move(callback)); }
     void callEvery(std::string_view key, float interval, Callback callback);
     void cancelCall(std::string_view key);
-    bool isCallPending(std::string_view key) const;
 
     ListenerId listen(std::string_view eventName, EventHandler handler);
     void listenToTouches(TouchHandlers handlers, InputOrder order = InputOrder::ByDrawing);

@@ -58,8 +58,6 @@ public:
     Vec2 anchor() const { return _anchor; }
     void setAnchor(Vec2 anchor) { _anchor = anchor; }
 
-    /// Null for a node that layout leaves alone.
-    const LayoutRule* layoutRule() const { return _layoutRule.get(); }
     void setLayoutRule(const LayoutRule& rule) { _layoutRule = std::make_unique<LayoutRule>(rule); }
     /// Sets the position as measured from the layout rule's pin, if there is a rule, so that `layOut` keeps it.
     void setOffsetFromPin(Vec2 offset);

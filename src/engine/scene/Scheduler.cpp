@@ -50,8 +50,4 @@ void Scheduler::cancel(const Actor& owner, std::optional<std::string_view> onlyK
     }
 }
 
-bool Scheduler::isPending(const Actor& owner, std::string_view key) const {
-    return std::ranges::any_of(_timers, [&](const Timer& timer) { return timer.owner == &owner && timer.key == key; });
-}
-
 }  // namespace engine

@@ -41,7 +41,6 @@ private:
 
     void schedule(Actor& owner, std::string_view key, float interval, Repeat repeat, Callback callback);
     void cancel(const Actor& owner, std::optional<std::string_view> onlyKey);
-    bool isPending(const Actor& owner, std::string_view key) const;
 
     std::uint64_t _frame = 0;
     Roster<Actor> _updated;

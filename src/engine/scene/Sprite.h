@@ -32,7 +32,6 @@ public:
     void setTexture(Texture* texture);
     void setFrame(const SpriteFrame& frame);
     void setFlippedX(bool flipped) { _flippedX = flipped; }
-    bool isFlippedX() const { return _flippedX; }
     void setSlices(Slices slices) { _slices = slices; }
     void setBlendMode(BlendMode mode) { _blend = mode; }
 

@@ -45,10 +45,7 @@ TEST_F(FrameTest, TheStepsOfAFrameComeInOrder) {
 
 TEST_F(FrameTest, OneShotCallsAreKeyedPerTargetAndFreeOnceFired) {
     _a->callLater("key", 0.2F, _a->noting("is replaced"));
-    _a->callLater("key", 0.2F, [this] {
-        EXPECT_FALSE(_a->isCallPending("key"));
-        _a->callNextFrame("key", _a->noting("is called again"));
-    });
+    _a->callLater("key", 0.2F, [this] { _a->callNextFrame("key", _a->noting("is called again")); });
     _b->callLater("key", 0.2F, _b->noting("is called"));
     _b->callLater("other", 0.1F, _b->noting("is cancelled"));
     _b->cancelCall("other");

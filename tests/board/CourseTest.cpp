@@ -130,6 +130,13 @@ TEST_F(CourseTest, AHundredReshufflesInVainEndTheLevelAsItsGoalsStand) {
     EXPECT_FALSE(level().over);
 }
 
+TEST_F(CourseTest, ACascadeWithoutEndEndsTheLevel) {
+    load({.board = {"RRGR"}, .gravity = BoardCase::Refilled, .rules = {{"drop1", "normal1"}}, .hasSpareMove = false});
+    swap({0, 3}, {0, 2});
+    EXPECT_TRUE(level().over);
+    EXPECT_THAT(_log.take(), testing::Contains("level 1: what drops makes lines without end"));
+}
+
 // Timer bombs
 
 TEST_F(CourseTest, TimerBombsLoseTheLevelOnceUnlessTheyAreDestroyed) {

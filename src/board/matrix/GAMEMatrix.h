@@ -174,6 +174,8 @@ private:
     bool advanceMove();
     bool advanceEndOfMove(GAMEWorld& world, float seconds);
     bool checkLevelEnd(GAMEWorld& world);
+    static void endLevelAsGoalsStand();
+    static void endEndlessCascade();
     bool isSwapPending() const { return _swapCellFirst && _swapCellSecond; }
     void clearSwap();
     void justUseMove();
@@ -319,6 +321,8 @@ private:
     bool _superTime = false;
     /// The last update found nothing to do, and no animation has begun or ended since.
     bool _atRest = false;
+    /// Since the board was last at rest, or bonus time last shot its stars.
+    int _fallsInARow = 0;
 
     // Hints and reshuffles
     float _idleTime = 0;

@@ -70,6 +70,7 @@ bool GAMEMatrix::checkShootSpecialSuperTime(GAMEWorld& world) {
         return false;
     }
 
+    _fallsInARow = 0;
     const int count = std::min({kStarsPerVolley, world._movesNum, static_cast<int>(candidates.size())});
     for (int i = 0; i < count; ++i)
         shootStar(world, takeRandom(candidates), static_cast<float>(i) * kSecondsBetweenStars);

@@ -34,6 +34,7 @@ bool GAMEMatrix::matrixCellMoveCheck() {
     while (fallStraight() || slideOne()) moved = true;
     if (!moved) return false;
 
+    ++_fallsInARow;
     for (GAMEMatrixCell* cell : cells()) cell->startMoveAction();
     return true;
 }

@@ -1,9 +1,18 @@
 #include "app/GameEvents.h"
+#include "board/Shorthands.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
+#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 
 using namespace engine;
+
+namespace {
+
+/// Minutes of one cascade. Only a level that drops too few colours gets there, and it could not even be paused.
+constexpr int kMostFallsInARow = 300;
+
+}  // namespace
 
 void GAMEMatrix::processEvent(GAMEMatrixEvent event) {
     _lockCount += event == MATRIX_EVENT_LOCK ? 1 : -1;
@@ -16,9 +25,11 @@ void GAMEMatrix::update(float seconds) {
     if (_lockCount != 0) return;
     GAMEWorld* world = GAMEWorld::getCurrGameWorld();
     if (!world || !world->isPlaying()) return;
+    if (_fallsInARow > kMostFallsInARow) return endEndlessCascade();
     if (_superTime) return updateSuperTime(*world);
 
     _atRest = !advanceMove() && !advanceEndOfMove(*world, seconds);
+    if (_atRest) _fallsInARow = 0;
     if (_atRest && std::exchange(_moveUsed, false)) events().send(EVENT_AFTER_USE_MOVE);
 }
 
@@ -80,6 +91,21 @@ bool GAMEMatrix::checkLevelEnd(GAMEWorld& world) {
     if (!world.checkLevelTargetFail() || (_moveUsed && isBombAboutToExplode())) return false;
     world.gameNoMoves();
     return true;
+}
+
+void GAMEMatrix::endLevelAsGoalsStand() {
+    GAMEWorld* world = GAMEWorld::getCurrGameWorld();
+    if (!world) return;
+    if (world->checkFinishLevelTarget()) {
+        world->gameWin();
+    } else {
+        world->gameOver();
+    }
+}
+
+void GAMEMatrix::endEndlessCascade() {
+    logLine("level %d: what drops makes lines without end", levelData()._currLevel + 1);
+    endLevelAsGoalsStand();
 }
 
 void GAMEMatrix::clearSwap() {

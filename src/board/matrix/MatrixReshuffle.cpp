@@ -56,14 +56,7 @@ void GAMEMatrix::noPossibleMovesChange() {
         refreshCanMoveCellsPos();
         if (!checkNoPossibleMoves()) return playNoMovesAnimateTwo();
     }
-
-    GAMEWorld* world = GAMEWorld::getCurrGameWorld();
-    if (!world) return;
-    if (world->checkFinishLevelTarget()) {
-        world->gameWin();
-    } else {
-        world->gameOver();
-    }
+    endLevelAsGoalsStand();
 }
 
 void GAMEMatrix::findPossibleCanMovesCell() {

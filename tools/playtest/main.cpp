@@ -19,6 +19,7 @@ constexpr std::array kModes{
     Mode{"script", runScript, "[script]   answers each command on standard input with a line of JSON"},
     Mode{"monkey", runMonkey, "monkey [--seed S] [--steps N] [--level N] [--draw N]   abuses the game and checks it"},
     Mode{"bench", runBench, "bench   draws and times the frames of a level and of the map"},
+    Mode{"bot", runBot, "bot [--levels A-B] [--tries N] [--seed S] [--jobs J] [--moves N] [--wins N]   plays levels"},
 };
 
 constexpr std::string_view kCommonOptions = R"(

@@ -29,6 +29,7 @@ public:
 
     /// Ignored unless the piece is a timer bomb.
     void setBombTimerNum(int moves);
+    int bombTimerNum() const { return _bombTimerNum; }
     bool isBombAboutToExplode() const { return state() == NORMAL_STATE_BOMB && _bombTimerNum <= 1; }
 
     /// A colour ball takes another colour, which counts at once.

@@ -11,5 +11,7 @@ int runScript(CommandLine& commandLine);
 int runMonkey(CommandLine& commandLine);
 /// Times the frames of a level and of the map.
 int runBench(CommandLine& commandLine);
+/// Plays levels to their end many times over, and reports how often it has won.
+int runBot(CommandLine& commandLine);
 
 }  // namespace playtest

@@ -19,13 +19,13 @@ Tile earnedBy(std::size_t across, std::size_t down, CellType color) {
 
 }  // namespace
 
-std::optional<Swap> chooseSwap(const Sight& sight) {
+std::optional<PossibleSwap> chooseSwap(const Sight& sight) {
     const Wishes wishes(sight);
-    std::optional<Swap> best;
-    std::optional<float> bestWorth;
-    for (const Swap swap : sight.swaps) {
-        const std::optional<float> worth = Forecast::worthOf(swap, sight, wishes);
-        if (!worth || worth < bestWorth) continue;
+    std::optional<PossibleSwap> best;
+    float bestWorth = 0;
+    for (const PossibleSwap swap : sight.swaps) {
+        const float worth = Forecast::worthOf(swap, sight, wishes);
+        if (best && worth < bestWorth) continue;
         best = swap;
         bestWorth = worth;
     }
@@ -35,12 +35,14 @@ std::optional<Swap> chooseSwap(const Sight& sight) {
 Forecast::Forecast(const Sight& sight, const Wishes& wishes)
     : _sight(sight), _wishes(wishes), _tiles(sight.tiles), _wasHit(sight.rows, sight.cols) {}
 
-std::optional<float> Forecast::worthOf(Swap swap, const Sight& sight, const Wishes& wishes) {
+float Forecast::worthOf(PossibleSwap swap, const Sight& sight, const Wishes& wishes) {
     Forecast forecast(sight, wishes);
     std::swap(forecast._tiles[swap.from], forecast._tiles[swap.to]);
-    if (!forecast.combine(swap.to, swap.from)) {
-        const bool firstLines = forecast.clearLinesThrough(swap.to);
-        if (!forecast.clearLinesThrough(swap.from) && !firstLines) return std::nullopt;
+    if (swap.combines) {
+        forecast.combine(swap.to, swap.from);
+    } else {
+        forecast.clearLinesThrough(swap.to);
+        forecast.clearLinesThrough(swap.from);
     }
     forecast.fall();
     return forecast._worth + wishes.ofPosition(forecast._tiles);
@@ -48,17 +50,11 @@ std::optional<float> Forecast::worthOf(Swap swap, const Sight& sight, const Wish
 
 // Combinations
 
-bool Forecast::combine(Slot first, Slot second) {
+void Forecast::combine(Slot first, Slot second) {
     if (_tiles[second].isColorBomb()) std::swap(first, second);
-    const bool areSpecials = _tiles[first].isSpecial() && _tiles[second].isSpecial();
-    if (areSpecials) _worth += _wishes.ofCombining(_tiles[first], _tiles[second]);
-
-    if (_tiles[first].isColorBomb() && (areSpecials || _tiles[second].isPiece())) {
-        combineColorBomb(first, second);
-        return true;
-    }
-    if (areSpecials) combineBlasts(first, second);
-    return areSpecials;
+    if (_tiles[second].isSpecial()) _worth += _wishes.ofCombining(_tiles[first], _tiles[second]);
+    if (_tiles[first].isColorBomb()) return combineColorBomb(first, second);
+    combineBlasts(first, second);
 }
 
 void Forecast::combineBlasts(Slot first, Slot second) {
@@ -88,17 +84,16 @@ void Forecast::combineColorBomb(Slot bomb, Slot other) {
 
 // Lines
 
-bool Forecast::clearLinesThrough(Slot slot) {
+void Forecast::clearLinesThrough(Slot slot) {
     const CellType color = _tiles[slot].type;
-    if (!_tiles[slot].isPiece()) return false;
+    if (!_tiles[slot].isPiece()) return;
     const std::vector<Slot> across = lineThrough(slot, kRight);
     const std::vector<Slot> down = lineThrough(slot, kDown);
-    if (across.empty() && down.empty()) return false;
+    if (across.empty() && down.empty()) return;
 
     for (const Slot member : across) destroy(member);
     for (const Slot member : down) destroy(member);
     _tiles[slot] = earnedBy(across.size(), down.size(), color);
-    return true;
 }
 
 // Empty when the run is too short to be a line.

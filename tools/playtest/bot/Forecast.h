@@ -9,16 +9,15 @@ namespace playtest {
 /// One swap as a player would picture it: the lines, the blasts and the fall that follows, but no cascade.
 class Forecast final {
 public:
-    /// Nothing for a swap that the board would take back.
-    static std::optional<float> worthOf(Swap swap, const Sight& sight, const Wishes& wishes);
+    static float worthOf(PossibleSwap swap, const Sight& sight, const Wishes& wishes);
 
 private:
     Forecast(const Sight& sight, const Wishes& wishes);
 
-    bool combine(Slot first, Slot second);
+    void combine(Slot first, Slot second);
     void combineBlasts(Slot first, Slot second);
     void combineColorBomb(Slot bomb, Slot other);
-    bool clearLinesThrough(Slot slot);
+    void clearLinesThrough(Slot slot);
     std::vector<Slot> lineThrough(Slot slot, Direction along) const;
 
     void destroy(Slot slot);
@@ -36,6 +35,6 @@ private:
 };
 
 /// The swap that is worth most; nothing when the board offers none.
-std::optional<Swap> chooseSwap(const Sight& sight);
+std::optional<PossibleSwap> chooseSwap(const Sight& sight);
 
 }  // namespace playtest

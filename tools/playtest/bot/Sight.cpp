@@ -26,16 +26,14 @@ Sight::Sight(const GAMEWorld& world)
       tiles(rows, cols),
       glass(rows, cols),
       below(rows, cols, kNoSlot),
-      nutExits(levelData()._nutDesPositions) {
+      nutExits(levelData()._nutDesPositions),
+      swaps(possibleSwaps(*world._matrix)) {
     const GAMEMatrix& board = *world._matrix;
     for (const Slot slot : board.slots()) {
         slots.push_back(slot);
         tiles[slot] = tileOf(board.getMatrixCellByRowColIndex(slot));
         glass[slot] = board.getMatrixSecondCellByRowColIndex(slot) != nullptr;
         if (board.isPlayable(slot + kDown) && !board.isBarred(slot, kDown)) below[slot] = slot + kDown;
-        for (const Direction side : {kRight, kDown}) {
-            if (board.checkSwapable(slot, slot + side)) swaps.push_back({slot, slot + side});
-        }
     }
     for (std::size_t pipe = 0; pipe < levelData()._pipeOutPositions.size(); ++pipe)
         below[levelData()._pipeInPositions[pipe]] = levelData()._pipeOutPositions[pipe];

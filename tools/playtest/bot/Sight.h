@@ -5,6 +5,7 @@
 
 #include "board/matrix/Direction.h"
 #include "data/CellRecipe.h"
+#include "playtest/driver/PossibleSwaps.h"
 
 class GAMEWorld;
 
@@ -25,11 +26,6 @@ struct Tile {
     int timer = 0;
     bool locked = false;
     bool falls = false;
-};
-
-struct Swap {
-    Slot from;
-    Slot to;
 };
 
 /// A value for each slot of a board.
@@ -65,8 +61,7 @@ struct Sight {
     /// Where a cell goes when it falls, through a pipe too; `kNoSlot` on the ground.
     PerSlot<Slot> below;
     std::vector<Slot> nutExits;
-    /// The neighbours that nothing holds in place, whether or not swapping them achieves anything.
-    std::vector<Swap> swaps;
+    std::vector<PossibleSwap> swaps;
     /// The goals that are still open.
     std::vector<std::string> goals;
 };

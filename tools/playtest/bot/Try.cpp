@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "playtest/bot/Forecast.h"
 #include "playtest/driver/Soundness.h"
+#include "screens/popups/GAMELayerPopup.h"
 
 namespace playtest {
 namespace {
@@ -33,8 +34,9 @@ TryResult fault(const Try& attempt, int move, const std::string& what) {
 
 /// Returns what has gone wrong, if anything.
 std::optional<std::string> makeMove(Driver& driver, GAMEWorld& world) {
+    if (!GAMELayerPopup::layerPopupStack().empty()) return Driver::state().popups.back() + " covers the board";
     const int movesBefore = world._movesNum;
-    const std::optional<Swap> swap = chooseSwap(Sight(world));
+    const std::optional<PossibleSwap> swap = chooseSwap(Sight(world));
     if (!swap) return "the board waits, but there is no move";
     if (!driver.swap(swap->from, swap->to) || !driver.settle()) return "the game does not come to rest";
     if (world._movesNum >= movesBefore) return "a good swap was refused";

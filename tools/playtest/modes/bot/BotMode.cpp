@@ -87,6 +87,7 @@ JsonText toJson(int level, const Tally& tally) {
 int runBot(CommandLine& commandLine) {
     Driver::Options options = commandLine.takeDriverOptions();
     options.settings.try_emplace(SAVE_FINISHED_HELP_BITS, kAllTutorialsFinished);
+    options.settings.try_emplace(SAVE_UNLOCK_LEVEL, kLevelCount);
     const Tournament::Plan plan{.levels = takeLevels(commandLine),
                                 .tries = takeCount(commandLine, "--tries", kDefaultTries),
                                 .seed = commandLine.takeNumber("--seed", 1L),

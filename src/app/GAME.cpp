@@ -7,6 +7,7 @@
 #include "data/GAMEDataManager.h"
 #include "screens/GAMESceneManager.h"
 #include "screens/popups/GAMELayerPopup.h"
+#include "screens/tutorial/GAMEHelpSystem.h"
 #include "services/GAMEAddition.h"
 #include "services/GAMEBetSystem.h"
 #include "services/GAMEBuyDiscountSystem.h"
@@ -30,8 +31,9 @@ struct InOrder {
 };
 
 /// Each constructor may use the services before it, and their per-frame updates run in this order.
-using Services = InOrder<GAMESaveManage, GAMEResManage, GAMESoundManage, GAMEDataManager, GAMESceneManager,
-                         GAMEAddition, GAMELifeManager, GAMEBetSystem, GAMERateSystem, GAMEBuyDiscountSystem>;
+using Services =
+    InOrder<GAMESaveManage, GAMEResManage, GAMESoundManage, GAMEDataManager, GAMESceneManager, GAMEAddition,
+            GAMELifeManager, GAMEHelpSystem, GAMEBetSystem, GAMERateSystem, GAMEBuyDiscountSystem>;
 
 }  // namespace
 

@@ -59,6 +59,8 @@ public:
     /// off it.
     [[nodiscard]] bool swap(Slot from, Slot to);
     void pressBack();
+    /// Does what the tutorial step on show asks for, and settles. False when there is none, or it does not end.
+    [[nodiscard]] bool followHelp();
     /// Queues one step of a touch for the next frame, which is not run.
     void queueTouch(engine::InputEvent::Kind step, engine::Vec2 point);
     void queueInput(const engine::InputEvent& event);

@@ -5,6 +5,7 @@
 #include "data/GAMEDataManager.h"
 #include "playtest/driver/OnScreen.h"
 #include "screens/popups/GAMELayerPopup.h"
+#include "screens/tutorial/GAMEHelpSystem.h"
 #include "services/GAMELifeManager.h"
 
 namespace playtest {
@@ -43,6 +44,7 @@ LevelState readLevel(const GAMEWorld& world) {
 
 GameState readGameState() {
     GameState state{.input = engine::events().isInputEnabled(),
+                    .help = GAMEHelpSystem::getInstance()->runningHelpId(),
                     .gold = GAMEDataManager::_dataCurrency->_goldsNum,
                     .gems = GAMEDataManager::_dataCurrency->_gemsNum,
                     .lives = GAMELifeManager::getInstance()->_lifeNum,

@@ -54,6 +54,8 @@ Answer back(Driver& driver) {
     return {};
 }
 
+Answer follow(Driver& driver) { return okIf(driver.followHelp(), "no tutorial step is shown, or it does not end"); }
+
 Answer level(Driver& driver, int number) {
     return okIf(driver.playLevel(number), formatted("level %d is refused, or does not come to rest", number));
 }
@@ -145,6 +147,7 @@ constexpr std::array kCommands{
     Command{"touch", "X1 Y1 X2 Y2", run<touch>},
     Command{"swap", "R1 C1 R2 C2", run<swapSlots>},
     Command{"back", "nothing", run<back>},
+    Command{"follow", "nothing", run<follow>},
     Command{"level", "N", run<level>},
     Command{"seed", "N", run<seed>},
     Command{"clock", "N", run<moveClock>},

@@ -1,0 +1,5 @@
+"""The tutorials."""
+
+
+def declare(catalog):
+    catalog.file("help/helpSystem.json", "[]")

@@ -23,7 +23,6 @@ def declaring_modules():
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", type=Path, help="the data folder to bring up to date")
-    parser.add_argument("--unfinished", action="store_true", help="count what is missing instead of failing")
     options = parser.parse_args()
 
     catalog = Catalog()
@@ -32,10 +31,8 @@ def main():
             module.declare(catalog)
         catalog.translate_node_files()
         tables.declare_tables(catalog)
-        if catalog.faults and not options.unfinished:
-            raise ContentError("\n".join(catalog.faults))
         if catalog.faults:
-            print(f"content: {len(catalog.faults)} things are missing")
+            raise ContentError("\n".join(catalog.faults))
         write_outputs(catalog.outputs, options.out)
     except ContentError as error:
         sys.exit("\n".join(f"content: {line}" for line in str(error).splitlines()))

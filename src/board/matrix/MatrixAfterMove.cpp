@@ -1,6 +1,7 @@
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCellNormal.h"
 #include "board/cells/InfectiousCell.h"
+#include "board/matrix/FixtureName.h"
 #include "board/matrix/GAMEMapPathNode.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "engine/action/Actions.h"
@@ -40,8 +41,10 @@ bool GAMEMatrix::spreadFrom(CellType sourceType) {
 void GAMEMatrix::initMapPath() {
     for (const std::vector<pathNodeData>& path : levelData()._paths) {
         std::vector<GAMEMapPathNode*>& nodes = _mapPaths.emplace_back();
-        for (const pathNodeData& data : path)
-            attachAt(nodes.emplace_back(GAMEMapPathNode::create(data)), data.slot(), Z_FLOOR_MARKING);
+        for (const pathNodeData& data : path) {
+            nodes.push_back(GAMEMapPathNode::create(data));
+            attachAt(namedFixture(nodes.back(), "belt", data.slot()), data.slot(), Z_FLOOR_MARKING);
+        }
     }
 }
 

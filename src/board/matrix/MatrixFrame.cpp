@@ -1,5 +1,6 @@
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCellNull.h"
+#include "board/matrix/FixtureName.h"
 #include "board/matrix/FramePiece.h"
 #include "board/matrix/GAMEMatrix.h"
 
@@ -58,17 +59,19 @@ void GAMEMatrix::drawNullCell() {
 }
 
 void GAMEMatrix::initPipeTips() {
-    for (const Slot entrance : levelData()._pipeInPositions)
-        attachBeyondEdge(*effectLooped(EFFECT_CHUANSONGMEN_STAR), entrance, kDown, Z_FLOOR_MARKING);
-    for (const Slot exit : levelData()._pipeOutPositions)
-        attachBeyondEdge(*effectLooped(EFFECT_CHUANSONGMEN_STAR), exit, kUp, Z_FLOOR_MARKING);
+    const auto addTip = [this](const char* kind, Slot slot, Direction side) {
+        attachBeyondEdge(*namedFixture(effectLooped(EFFECT_CHUANSONGMEN_STAR), kind, slot), slot, side,
+                         Z_FLOOR_MARKING);
+    };
+    for (const Slot entrance : levelData()._pipeInPositions) addTip("pipeIn", entrance, kDown);
+    for (const Slot exit : levelData()._pipeOutPositions) addTip("pipeOut", exit, kUp);
 }
 
 void GAMEMatrix::initNutDestinationTips() {
     for (const Slot exit : levelData()._nutDesPositions) {
         Sprite* marker = spriteOf(IMG_PLAY_UI_FRAME_14);
         marker->scaleToSize({kCellSize.width, marker->size().height});
-        attachBeyondEdge(*marker, exit, kDown, Z_NUT_EXIT);
+        attachBeyondEdge(*namedFixture(marker, "nutExit", exit), exit, kDown, Z_NUT_EXIT);
     }
 }
 

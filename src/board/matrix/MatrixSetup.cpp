@@ -3,6 +3,7 @@
 #include "board/cells/GAMEMatrixCellAnimal.h"
 #include "board/cells/GAMEMatrixCellBlockSwap.h"
 #include "board/cells/GAMEMatrixCellNormal.h"
+#include "board/matrix/FixtureName.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/matrix/GAMEUseItemTipNode.h"
 #include "engine/base/Log.h"
@@ -60,12 +61,12 @@ void GAMEMatrix::initMatrixData() {
 
         GAMEMatrixCell* under = GAMEMatrixCell::create(level.getSecondCellCreateStr(level.indexOf(slot)));
         _matrixSecondCells.put(slot, under);
-        attachAt(under, slot, Z_SECOND_CELL);
+        attachAt(namedFixture(under, "glass", slot), slot, Z_SECOND_CELL);
 
         auto* bar = dynamic_cast<GAMEMatrixCellBlockSwap*>(
             GAMEMatrixCell::create(level.getBlockSwapCellCreateStr(level.indexOf(slot))));
         _matrixBlockSwapCells.put(slot, bar);
-        attachAt(bar, slot, Z_BAR);
+        attachAt(namedFixture(bar, "bar", slot), slot, Z_BAR);
     }
 }
 

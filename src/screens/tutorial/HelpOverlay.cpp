@@ -1,6 +1,6 @@
 #include "screens/tutorial/HelpOverlay.h"
 
-#include "core/GAMEResManage.h"
+#include "app/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "engine/platform/View.h"
 #include "engine/scene/ColorLayer.h"
@@ -19,8 +19,6 @@ constexpr Vec2 kFingertip{0, 1};
 constexpr const char* kBubbleFont = "haha";
 constexpr float kBubbleFontSize = 28;
 constexpr float kBubbleMargin = 30;
-
-const GAMEResManage& resources() { return *GAMEResManage::getInstance(); }
 
 }  // namespace
 
@@ -42,7 +40,7 @@ void HelpOverlay::addRole(const HelpRole& role) {
 }
 
 void HelpOverlay::addBubble(const HelpBubble& bubble) {
-    Sprite* sprite = attach(resources().getSprite(IMG_UI_NOVICE_GUIDANCE));
+    Sprite* sprite = attach(spriteOf(IMG_UI_NOVICE_GUIDANCE));
     generalSetPositionFunc(*sprite, bubble.placement);
     sprite->setFlippedX(bubble.flipX);
     sprite->setRotation(bubble.rotation);
@@ -60,7 +58,7 @@ void HelpOverlay::addNodeFile(const std::string& key) {
 }
 
 void HelpOverlay::addFinger(const HelpFinger& finger) {
-    Sprite* hand = attach(resources().getSprite(IMG_UI_NOVICE_HAND));
+    Sprite* hand = attach(spriteOf(IMG_UI_NOVICE_HAND));
     hand->setGlobalZOrder(kZFinger);
     hand->setAnchor(kFingertip);
     generalSetPositionFunc(*hand, finger.placement);

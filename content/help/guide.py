@@ -1,5 +1,6 @@
 """The archer and the speech bubble, and where they stand so as to hide nothing that is lit."""
 
+from help.board_plan import SLOT_SIZE
 from kit.nodes import nested, node, node_file, sprite, track
 
 PATH = "ui/parts/guide.csb"
@@ -18,8 +19,9 @@ def guide_file():
                  outline={"color": "#8a1c50", "width": 2})
     hint = node(type="text", name="hint", position=[286, -1], box=[300, 30], fontSize=21, color="#fff3d6",
                 outline={"color": "#3a1430", "width": 2})
-    bubble = sprite("ui_novice_guidance", words, hint, slices=[130, 60, 50, 70], size=[456, 200], position=[84, 20])
-    hover = track("archer", "position", (0, [-228, -14], "sineInOut"), (60, [-228, -4], "sineInOut"), (120, [-228, -14]))
+    bubble = sprite("ui_novice_guidance", words, hint, slices=[130, 60, 50, 70], size=[456, 200], position=[80, 20])
+    low, high = [-232, -14], [-232, -4]
+    hover = track("archer", "position", (0, low, "sineInOut"), (60, high, "sineInOut"), (120, low))
     return node_file(node(bubble, archer), 120, [hover])
 
 
@@ -28,7 +30,7 @@ def saying(words, height, pin=0.5, waits_for_tap=False, picture=None):
     changes = {"words": {"text": f"@tutorial.{words}"}}
     if waits_for_tap:
         changes["hint"] = {"text": "@tutorial.carry_on"}
-    badge = [sprite(picture, position=[264, -62], size=[76, 76], rotation=10)] if picture else []
+    badge = [sprite(picture, position=[258, -62], size=[76, 76], rotation=10)] if picture else []
     return node_file(node(nested(PATH, *badge, play="loop", pin=[0.5, pin], position=[0, height], set=changes)))
 
 
@@ -43,4 +45,4 @@ def height_beside(plan, slots):
 
 def hides(plan, height, slot):
     middle = BOARD_CENTRE + plan.top_of(slot[0] + 0.5)
-    return abs(middle - height) < (HEIGHT + plan.top_of(0) - plan.top_of(1)) / 2
+    return abs(middle - height) < (HEIGHT + SLOT_SIZE) / 2

@@ -44,7 +44,7 @@ def _touchable(names, finger):
 
 
 def _swap(number, level, words, slots, picture=None):
-    """All the lit pieces can be moved, since a colour bomb from the pre-level popup may land on one and spoil the line.
+    """All the lit pieces can be moved, since a colour bomb may land on one as a booster and spoil the line.
 
     The gift pack comes up over any level while it is due, and is lit too so that it can be taken.
     """
@@ -96,6 +96,11 @@ def _with_pieces(kind, slots):
     return {kind: slots, PIECE: slots}
 
 
+def _cages(plan):
+    """The tile is a cage's bottom-right slot, and the bubble must keep clear of the row above as well."""
+    return {PIECE: [(row - up, column) for row, column in plan.tiles("animal") for up in (0, 1)]}
+
+
 # (level, words, the lit slots besides the dragged one, a picture of what the swap makes)
 SWAPS = (
     (1, "swap", _row(2, 4)),
@@ -121,8 +126,7 @@ OBSTACLES = (
     (105, "colour_balls", _pieces("colorBall")),
     (112, "insects", _pieces("chong")),
     (119, "generator", _pieces("bingDuQi")),
-    # The tile is the bottom-right slot of the cage; the slot above stands for the rest.
-    (126, "animal", lambda plan: {PIECE: [(row - up, column) for row, column in plan.tiles("animal") for up in (0, 1)]}),
+    (126, "animal", _cages),
 )
 
 

@@ -4,6 +4,12 @@
 
 #include "engine/base/Log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded after its window has closed. The leak check would take all that an unloaded driver still
+/// held for lost.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace engine {
 namespace {
 

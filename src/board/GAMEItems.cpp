@@ -31,20 +31,18 @@ constexpr int kLevelsForNeiBu = 8;
 GAME_SAVE_ID countSetting(itemId id) { return nthId(SAVE_ITEM_NEIBU_NUM, id - ITEM_HAMMER); }
 
 std::string neiBuText(GAME_RES_TXT_ID first, itemId id) {
-    return isNeiBuItem(id) ? GAMEResManage::getInstance()->getResText(nthId(first, id - ITEM_HAMMER)).asText() : "";
+    return isNeiBuItem(id) ? resources().getResText(nthId(first, id - ITEM_HAMMER)).asText() : "";
 }
 
 }  // namespace
 
 int GAMEItems::getItemNeiBuLeftUseTimes(itemId id) const {
-    return isNeiBuItem(id)
-               ? GAMESaveManage::getInstance()->getIntSave(countSetting(id), 0, GAMESaveManage::kNotNegative)
-               : 0;
+    return isNeiBuItem(id) ? saves().getIntSave(countSetting(id), 0, GAMESaveManage::kNotNegative) : 0;
 }
 
 void GAMEItems::setItemNeiBuUseTimes(itemId id, int count) {
     if (!isNeiBuItem(id)) return;
-    GAMESaveManage::getInstance()->setIntSave(countSetting(id), std::max(count, 0));
+    saves().setIntSave(countSetting(id), std::max(count, 0));
     events().send(EVENT_UPDATE_ITEM_NUM);
 }
 

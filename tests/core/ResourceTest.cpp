@@ -1,6 +1,6 @@
 #include <set>
 
-#include "core/GAMEResManage.h"
+#include "app/Shorthands.h"
 #include "core/GAMESoundMapping.h"
 #include "core/ResourceKeys.h"
 #include "engine/files/DataFiles.h"
@@ -13,8 +13,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using ResourceTest = ServicesTest;
-
-const GAMEResManage& resources() { return *GAMEResManage::getInstance(); }
 
 std::string failureText() { return resources().getResText(TXT_PURCHASE_FAIL).asText(); }
 

@@ -34,9 +34,14 @@ def _name(kind, slot):
     return f"{kind}_row{slot[0]}col{slot[1]}"
 
 
-def _finger(target, offset, stroke, seconds):
-    return {"positionType": "node", "position": target, "deltaPos": "{%d,%d}" % offset,
+def _finger(target, offset, stroke, seconds, rotation):
+    """Unturned, the hand lies below and to the right of its fingertip."""
+    return {"positionType": "node", "position": target, "deltaPos": "{%d,%d}" % offset, "rotation": rotation,
             "action": {"time": seconds, "value": "{%d,%d}" % stroke}}
+
+
+def _pressing(button, offset, stroke, rotation):
+    return _finger(button, offset, stroke, 0.45, rotation)
 
 
 def _touchable(names, finger):
@@ -49,7 +54,7 @@ def _swap(number, level, words, slots, picture=None):
     The gift pack comes up over any level while it is due, and is lit too so that it can be taken.
     """
     slots = [DRAGGED, *slots]
-    finger = _finger(_name(PIECE, DRAGGED), (0, 0), (0, -SLOT_SIZE), 0.7)
+    finger = _finger(_name(PIECE, DRAGGED), (0, 0), (0, -SLOT_SIZE), 0.7, -70)
     step_node = _touchable([*(_name(PIECE, slot) for slot in slots), GIFT_PACK], finger)
     node_file = guide.saying(words, guide.height_beside(BoardPlan(level), slots), picture=picture)
     return Lesson([f"enterPlayScene{level}"], "updateMove", step_node, number, node_file)
@@ -61,16 +66,13 @@ def _row(first_column, last_column):
 
 def _booster_lessons():
     """Each follows the gift that pays for it. Whoever quits half-way sees it again on a later level."""
-    def buttons(prefix, offset):
-        return _touchable([f"{prefix}{n}" for n in range(1, 5)], _finger(f"{prefix}1", offset, (10, -14), 0.45))
-
-    aiming = _touchable(["_matrix_", "use_item_bar"], _finger("btn_item_ok", (-6, 22), (-10, 12), 0.45))
-    aiming["finger"]["rotation"] = 180
+    starters = _touchable([f"select_item{n}" for n in range(1, 5)], _pressing("select_item1", (0, -50), (8, -14), 0))
+    boosters = _touchable([f"item{n}" for n in range(1, 5)], _pressing("item1", (-8, 20), (-10, 12), 180))
+    aiming = _touchable(["_matrix_", "use_item_bar"], _pressing("btn_item_ok", (-6, 22), (-10, 12), 180))
     return [
-        Lesson(["getGiftGold", "enterSelectReady6"], ANY_TAP, buttons("select_item", (10, 10)), STARTERS_WORDS,
-               guide.saying("starters", 110)),
+        Lesson(["getGiftGold", "enterSelectReady6"], ANY_TAP, starters, STARTERS_WORDS, guide.saying("starters", 110)),
         # Above the tallest board on every screen, because the whole board is lit while the player aims.
-        Lesson(["getGiftPack", "enterPlayScene10"], ANY_TAP, buttons("item", (4, 30)), BOOSTERS_WORDS,
+        Lesson(["getGiftPack", "enterPlayScene10"], ANY_TAP, boosters, BOOSTERS_WORDS,
                guide.saying("boosters", 202, pin=0.63)),
         Lesson(["itemBarShowed"], "itemBarHided", aiming, BOOSTERS_WORDS),
     ]

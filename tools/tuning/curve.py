@@ -4,9 +4,9 @@ LEVEL_COUNT = 204
 
 # The opening levels teach, and hardly anyone should fail them.
 OPENING = 20
-FIRST_LESSONS, FIRST_LESSON_RATE = range(1, 5), 0.93
-LATER_LESSONS, LATER_LESSON_RATE = (5, 6, 7, 8, 9, 15), 0.87
-OPENING_RATE = 0.83
+FIRST_LESSONS, FIRST_LESSON_RATE = range(1, 5), 0.99
+LATER_LESSONS, LATER_LESSON_RATE = (5, 6, 7, 8, 9, 15), 0.86
+OPENING_RATE = 0.82
 
 # After them the trend falls in teeth. Each begins with an easy level, which is where a new element arrives.
 FIRST_TREND, LAST_TREND = 0.76, 0.37

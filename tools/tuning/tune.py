@@ -1,3 +1,4 @@
+#!/usr/bin/python3 -B
 """Sets the levels' move limits and star scores from the bot's play. docs/levels.md explains the steps."""
 
 import argparse

@@ -156,10 +156,11 @@ void Forecast::hitObstacle(Slot slot) {
 void Forecast::fall() {
     bool moved = true;
     for (int pass = 0; pass < 2 * _sight.rows && std::exchange(moved, false); ++pass) {
-        for (auto slot = _sight.slots.rbegin(); slot != _sight.slots.rend(); ++slot) {
-            const Slot next = _sight.below[*slot];
-            if (!_tiles[*slot].falls || next == kNoSlot || !_tiles[next].isEmpty()) continue;
-            std::swap(_tiles[*slot], _tiles[next]);
+        for (std::size_t left = _sight.slots.size(); left > 0; --left) {
+            const Slot slot = _sight.slots[left - 1];
+            const Slot next = _sight.below[slot];
+            if (!_tiles[slot].falls || next == kNoSlot || !_tiles[next].isEmpty()) continue;
+            std::swap(_tiles[slot], _tiles[next]);
             moved = true;
         }
     }

@@ -74,7 +74,8 @@ def _booster_lessons():
         # Above the tallest board on every screen, because the whole board is lit while the player aims.
         Lesson(["getGiftPack", "enterPlayScene10"], ANY_TAP, boosters, BOOSTERS_WORDS,
                guide.saying("boosters", 202, pin=0.63)),
-        Lesson(["itemBarShowed"], "itemBarHided", aiming, BOOSTERS_WORDS),
+        # A quick finger can open a popup while the bar slides in, so this does not wait for the bar to go.
+        Lesson(["itemBarShowed"], ANY_TAP, aiming, BOOSTERS_WORDS),
     ]
 
 

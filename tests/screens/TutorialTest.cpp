@@ -143,6 +143,16 @@ TEST_F(TutorialTest, TheBoostersLessonComesBackAfterQuittingAndEndsWithoutBooste
     EXPECT_EQ(state().help, 0);
 }
 
+TEST_F(TutorialTest, TheAimingLessonEndsOverAPopupThatWasOpenedWhileTheBarSlidIn) {
+    unlockQuietly(11);
+    _options.settings[SAVE_ITEM_NEIBU_NUM] = 1;
+    startLevel(11);
+    ASSERT_TRUE(_driver->tap("item1"));
+    tap("gold_bag");
+    ASSERT_THAT(state().popups, SizeIs(1));
+    follow(kAimingHelp);
+}
+
 TEST_F(TutorialTest, ASwapLessonEndsUnderTheGiftPack) {
     unlockBeforeGift(8, SAVE_GIFT_TAKEN);
     startLevel(1);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "board/matrix/GAMEMatrix.h"
+#include "engine/base/Log.h"
 #include "engine/platform/View.h"
 #include "engine/scene/SceneController.h"
 #include "engine/widget/Button.h"
@@ -11,6 +12,7 @@
 #include "playtest/driver/PossibleSwaps.h"
 #include "playtest/driver/Soundness.h"
 #include "screens/popups/GAMELayerPopup.h"
+#include "screens/tutorial/GAMEHelpSystem.h"
 
 namespace playtest {
 
@@ -87,7 +89,11 @@ void Monkey::step() {
 
 std::vector<std::string> Monkey::inspect() {
     if (!comeToRest()) return {"the game does not come to rest"};
-    return soundnessFaults();
+    std::vector<std::string> faults = soundnessFaults();
+    // Whatever the monkey has done meanwhile, a step must still end when a player does as it says.
+    if (GAMEHelpSystem::getInstance()->shownStep() && !_driver.followHelp())
+        faults.push_back(formatted("a step of tutorial %d cannot be ended", Driver::state().help));
+    return faults;
 }
 
 bool Monkey::comeToRest() {

@@ -153,6 +153,18 @@ TEST_F(TutorialTest, TheAimingLessonEndsOverAPopupThatWasOpenedWhileTheBarSlidIn
     follow(kAimingHelp);
 }
 
+TEST_F(TutorialTest, TheAimingLessonEndsWithItsLevel) {
+    unlockQuietly(12);
+    _options.settings[SAVE_ITEM_NEIBU_NUM] = 1;
+    startLevel(12);
+    ASSERT_TRUE(_driver->tap("item1"));
+    tap("btn_pause");
+    ASSERT_EQ(state().help, kAimingHelp);
+    tap("btn_home");
+    EXPECT_EQ(state().screen, "GAMELayerSelect");
+    EXPECT_EQ(state().help, 0);
+}
+
 TEST_F(TutorialTest, ASwapLessonEndsUnderTheGiftPack) {
     unlockBeforeGift(8, SAVE_GIFT_TAKEN);
     startLevel(1);

@@ -60,6 +60,11 @@ void GAMEWorld::onEnterFinished() {
     attach(GAMELayerPlayReadyGoals::create(), kZAnnouncement);
 }
 
+// A tutorial step that waits for the booster's bar to go would otherwise outlast the level. Quitting finishes no step.
+void GAMEWorld::onExitStarted() {
+    if (_usingItem && scenes().isChanging()) events().send(EVENT_ITEM_BAR_HIDED);
+}
+
 void GAMEWorld::keyProcess(KeyCode key) {
     if (key != KeyCode::Back) return;
     if (_usingItem) {

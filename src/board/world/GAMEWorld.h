@@ -89,6 +89,7 @@ private:
     };
 
     void onEnterFinished() override;
+    void onExitStarted() override;
     void keyProcess(engine::KeyCode key) override;
 
     void initMatrix();

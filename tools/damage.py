@@ -4,7 +4,8 @@
     tools/damage.py build/sanitize/bin/playtest --runs 100 [--kind level] [--first 1] [--jobs 2]
 
 The game may refuse a file with a log line, or play; it must not crash, hang or become unsound. A run that fails leaves
-its files in build/damage, and is printed as a command that repeats it.
+its files in build/damage, and is printed as a command that repeats it. Expect a few among the help files: the game
+cannot tell when a well-formed step lights the wrong slots, and the monkey finds that it cannot be ended.
 """
 
 import argparse

@@ -1,5 +1,7 @@
 #include "engine/base/Worker.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 void Worker::post(Callback job) {
@@ -11,6 +13,8 @@ void Worker::post(Callback job) {
 
 void Worker::work(const std::stop_token& stop) {
     while (const Callback job = awaitJob(stop)) job();
+    // SDL keeps an error text for each thread, and frees it only for the threads that it has started itself.
+    SDL_TLSCleanup();
 }
 
 Callback Worker::awaitJob(const std::stop_token& stop) {

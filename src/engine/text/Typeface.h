@@ -15,7 +15,9 @@ struct FontFile {
     /// Of the face within a collection.
     int index = 0;
 
-    friend auto operator<=>(const FontFile&, const FontFile&) = default;
+    friend bool operator<(const FontFile& a, const FontFile& b) {
+        return a.location != b.location ? a.location < b.location : a.index < b.index;
+    }
 };
 
 /// One face of an outline font. Its measures are in ems, so text is laid out alike on every screen.

@@ -66,7 +66,7 @@ private:
         ++_inspections[state.help != 0 ? formatted("tutorial %d", state.help) : place];
 
         if (state.level) place += formatted(" in level %d", state.level->number);
-        for (const std::string& fault : faults) std::cout << describe(fault + " (" + place + ")") << std::endl;
+        for (const std::string& fault : faults) std::cout << describe(fault) << " (" << place << ")" << std::endl;
         _faults += faults.size();
         return faults.empty();
     }

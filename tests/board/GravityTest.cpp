@@ -45,6 +45,18 @@ TEST_F(GravityTest, NewCellsAreDrawnInOrder) {
     playAll(kCases);
 }
 
+TEST_F(GravityTest, NewCellsStayOutOfSightUntilTheirLastStep) {
+    load({.board = {"R#", "GR", "R#"}, .gravity = Refilled});
+    ASSERT_TRUE(_driver->swap({1, 1}, {1, 0}));
+    const float highestShown = board().getNodePositionByRowColIndex({-1, 0}).y;
+    while (!board().isIdle()) {
+        _driver->runFrames(1);
+        for (const GAMEMatrixCell* cell : board().cells()) {
+            ASSERT_FALSE(cell->isVisible() && cell->position().y > highestShown);
+        }
+    }
+}
+
 TEST_F(GravityTest, NutsComeOneAtATimeAndLeaveOnlyAtAnExit) {
     const BoardCase kCases[] = {
         {.what = "an open goal brings one", .board = {"RRGR"}, .swaps = {{{0, 3}, {0, 2}}},

@@ -124,15 +124,18 @@ bool GAMEMatrix::checkNewCell(Slot slot) {
     return dropped > droppedBefore;
 }
 
-// The cells of one pass start stacked above the slot, and arrive as one column.
+// The cells of one pass start stacked above the slot, and arrive as one column. Each shows only for its last step, or
+// the column would cover the top bar or the board above.
 GAMEMatrixCell* GAMEMatrix::newCell(Slot slot, int stackIndex) {
     GAMEMatrixCell* cell = drawNewCell(slot);
     if (!cell) return nullptr;
 
-    const int height = stackIndex + 1;
     placeCell(cell, slot);
-    cell->setPosition(getNodePositionByRowColIndex(slot + kUp * height));
-    cell->addMoveAction(moveBy(static_cast<float>(height) * kSecondsPerSlot, distanceOf(kDown * height)));
+    cell->setPosition(getNodePositionByRowColIndex(slot + kUp * (stackIndex + 1)));
+    cell->setVisible(false);
+    cell->addMoveAction(moveBy(static_cast<float>(stackIndex) * kSecondsPerSlot, distanceOf(kDown * stackIndex)));
+    cell->addMoveAction(call([cell] { cell->setVisible(true); }));
+    cell->addMoveAction(moveBy(kSecondsPerSlot, distanceOf(kDown)));
     return cell;
 }
 

@@ -13,6 +13,8 @@ from pipeline.errors import ContentError
 ANY_TAP = "helpSysTouchEnd"
 PIECE = "_matrixNode"
 GIFT_PACK = "gift_pack"
+# Where the pack's button comes to rest. The button itself is still in the air when a step is measured.
+GIFT_BUTTON = "btn_get_place"
 STARTERS_WORDS = 6
 BOOSTERS_WORDS = 7
 
@@ -55,7 +57,9 @@ def _swap(number, level, words, slots, picture=None):
     """
     slots = [DRAGGED, *slots]
     finger = _finger(_name(PIECE, DRAGGED), (0, 0), (0, -SLOT_SIZE), 0.7, -70)
-    step_node = _touchable([*(_name(PIECE, slot) for slot in slots), GIFT_PACK], finger)
+    pieces = [_name(PIECE, slot) for slot in slots]
+    step_node = {"hilightArea": [*pieces, GIFT_PACK], "finger": finger,
+                 "touchArea": {"equalsToHilight": False, "areas": [*pieces, GIFT_BUTTON]}}
     node_file = guide.saying(words, guide.height_beside(BoardPlan(level), slots), picture=picture)
     return Lesson([f"enterPlayScene{level}"], "updateMove", step_node, number, node_file)
 

@@ -165,10 +165,13 @@ TEST_F(TutorialTest, TheAimingLessonEndsWithItsLevel) {
     EXPECT_EQ(state().help, 0);
 }
 
-TEST_F(TutorialTest, ASwapLessonEndsUnderTheGiftPack) {
+TEST_P(TutorialOnScreenTest, ASwapLessonEndsUnderTheGiftPack) {
     unlockBeforeGift(8, SAVE_GIFT_TAKEN);
     startLevel(1);
-    ASSERT_THAT(state().popups, SizeIs(1));
+    tap("btn_get");
+    ASSERT_THAT(state().popups, IsEmpty());
+    // Choosing one of its boosters would leave no way to swap.
+    tap("item1");
     follow(1);
 }
 

@@ -8,6 +8,9 @@
 /// Keeps the GL driver loaded after its window has closed. The leak check would take all that an unloaded driver still
 /// held for lost.
 extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcept { return 0; }
+
+/// The sanitizer guesses where the driver's thread-local storage lies, and its leak check crashes on a wrong guess.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace engine {

@@ -1,7 +1,7 @@
 """The surfaces that make a shape belong to this game: jelly, plates, gloss and glow."""
 
 from kit.palette import SHADOW, WHITE
-from kit.svg import blur, circle, clip, ellipse, group, linear, path, placed, radial, rect, star
+from kit.svg import blur, circle, clip, ellipse, group, linear, outlined, path, placed, radial, rect, star
 
 
 def glint(x, y, rotate=-35, size=7):
@@ -24,7 +24,7 @@ def jelly(outline, shades, radius=26, edge=2):
     return group(
         path(outline, fill=radial(*shades, centre=(0.4, 0.3), radius=0.8)),
         inner_light,
-        path(outline, fill="none", stroke=shades.dark, stroke_width=edge, stroke_linejoin="round"),
+        outlined(outline, "none", shades.dark, edge),
     )
 
 

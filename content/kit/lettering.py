@@ -19,7 +19,8 @@ def lettering(text, size, fill=WHITE, outlines=(), max_width=None):
     weight = size * _EMBOLDENING if family == EAST_ASIAN else 0
 
     def layer(paint, stroke_width):
-        return element("text", escape(text), y=size * _CAP_HEIGHT / 2, fill=paint, stroke=paint, stroke_width=stroke_width)
+        baseline = size * _CAP_HEIGHT / 2
+        return element("text", escape(text), y=baseline, fill=paint, stroke=paint, stroke_width=stroke_width)
 
     return group(
         *(layer(colour, 2 * width + weight) for colour, width in outlines),

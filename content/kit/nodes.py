@@ -20,11 +20,6 @@ def track(name, animated, *keys):
     return {"node": name, "property": animated, "keys": list(keys)}
 
 
-def flipbook(name, pictures, frames_each, start=0):
-    """A track that shows the pictures one after the other."""
-    return track(name, "picture", *((start + i * frames_each, picture_path(each)) for i, each in enumerate(pictures)))
-
-
 def node_file(root, length=0, tracks=(), animations=None):
     if not length:
         return {"root": root}

@@ -17,7 +17,9 @@ def _text(value):
 
 def element(tag, *children, **attributes):
     written = "".join(
-        f' {name.rstrip("_").replace("_", "-")}="{_text(value)}"' for name, value in attributes.items() if value is not None
+        f' {name.rstrip("_").replace("_", "-")}="{_text(value)}"'
+        for name, value in attributes.items()
+        if value is not None
     )
     return f"<{tag}{written}>{''.join(children)}</{tag}>"
 
@@ -52,6 +54,10 @@ def document(width, height, *children, centred=False, zoom=1):
     )
 
 
+def square_document(side, *children):
+    return document(side, side, *children, centred=True)
+
+
 # Shapes
 
 
@@ -68,6 +74,10 @@ def placed(*children, x=0, y=0, rotate=0, scale=1, **attributes):
 
 def path(outline, **attributes):
     return element("path", d=outline, **attributes)
+
+
+def outlined(outline, fill, edge, width=2.2):
+    return path(outline, fill=fill, stroke=edge, stroke_width=width, stroke_linejoin="round")
 
 
 def line(outline, colour, width, **attributes):
@@ -108,7 +118,8 @@ def radial(*colours, centre=(0.5, 0.5), radius=0.5, **attributes):
 
 def blur(amount):
     blurring = element("feGaussianBlur", stdDeviation=amount)
-    return define("filter", blurring, x="-100%", y="-100%", width="300%", height="300%", color_interpolation_filters="sRGB")
+    region = {"x": "-100%", "y": "-100%", "width": "300%", "height": "300%"}
+    return define("filter", blurring, **region, color_interpolation_filters="sRGB")
 
 
 def clip(*shapes):
@@ -121,6 +132,10 @@ def clip(*shapes):
 def polar(radius, degrees):
     """The point at a distance from the origin, clockwise from straight up."""
     return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
+
+
+def polyline(points):
+    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
 
 
 def polygon(points, rounding=0.0):

@@ -2,7 +2,7 @@
 
 from kit.finishes import drop_shadow, glint, jelly
 from kit.palette import PIECE_COLOURS, WHITE
-from kit.svg import blur, circle, clip, group, path, placed, polar, polygon
+from kit.svg import blur, circle, clip, group, outlined, path, placed, polar, polygon
 
 RADIUS = 28
 
@@ -59,7 +59,7 @@ def sweet(colour, pattern="", shadow=True):
         drop_shadow(outline, drop=2.2, softness=1.1, opacity=0.55) if shadow else "",
         jelly(outline, shades, RADIUS),
         group(pattern, clip_path=clip(path(outline))) if pattern else _soft_centre(colour),
-        path(outline, fill="none", stroke=shades.dark, stroke_width=2, stroke_linejoin="round"),
+        outlined(outline, "none", shades.dark, 2),
         glint(x, y, turn, 6.5),
         circle(x + speck_x, y + speck_y, 1.6, fill=WHITE, opacity=0.8),
     )

@@ -7,6 +7,7 @@ from pathlib import Path
 from art.world import islands
 from art.world.map_furniture import NUMBER_FONT, level_button
 from kit.nodes import node, node_file, sprite
+from levels.level_files import LEVEL_COUNT
 from map import props, road
 from map.lands import PIECES
 from map.planting import Island
@@ -14,7 +15,6 @@ from map.props import PROPS, prop_sprite
 from pipeline.errors import ContentError
 from pipeline.tables import read_keys
 
-LEVELS = 204
 LAST_PIECE = len(PIECES) - 1
 # The screen's bars cover both ends of the map.
 FIRST_LEVEL_HEIGHT = 420
@@ -58,7 +58,8 @@ def whole_road():
 def _level_places():
     """Where the levels stand on the whole map, first to last."""
     last = len(PIECES) * road.PIECE_HEIGHT - HANDOVER
-    return road.evenly_spaced([point for point in whole_road() if FIRST_LEVEL_HEIGHT <= point[1] <= last], LEVELS)
+    stretch = [point for point in whole_road() if FIRST_LEVEL_HEIGHT <= point[1] <= last]
+    return road.evenly_spaced(stretch, LEVEL_COUNT)
 
 
 def _seen_from(index, points):

@@ -18,13 +18,13 @@ def y_of(rate):
     return round(BOTTOM + (TOP - BOTTOM) * rate, 1)
 
 
-def text(x, y, words, anchor="middle", color=INK):
-    return f'<text x="{x}" y="{y}" text-anchor="{anchor}" fill="{color}">{words}</text>'
+def text(x, y, words, anchor="middle", colour=INK):
+    return f'<text x="{x}" y="{y}" text-anchor="{anchor}" fill="{colour}">{words}</text>'
 
 
-def line(rates, color, width):
+def line(rates, colour, width):
     points = " ".join(f"{x_of(number)},{y_of(rate)}" for number, rate in rates.items())
-    return f'<polyline points="{points}" fill="none" stroke="{color}" stroke-width="{width}"/>'
+    return f'<polyline points="{points}" fill="none" stroke="{colour}" stroke-width="{width}"/>'
 
 
 def axes():

@@ -4,7 +4,7 @@ from art.board.cell import cell
 from art.board.faces import mirrored
 from kit.finishes import drop_shadow, glint, jelly, sparkle
 from kit.palette import CHOCOLATE, GOLD, ICE, RED, SPONGE, WHITE, Shades
-from kit.svg import circle, clip, ellipse, group, line, linear, path, placed, radial, rect, rounded_box, star
+from kit.svg import circle, clip, ellipse, group, line, linear, outlined, path, placed, radial, rect, rounded_box, star
 
 MINT = Shades("#a4f0a0", "#2ea85a", "#125c34")
 SILVER = Shades("#ffffff", "#c4cce4", "#3c3c68")
@@ -115,7 +115,7 @@ def nut():
         line("M0-22q0-5 4-6.5", CHOCOLATE.light, 3),
         path(cap, fill=radial("#c8905c", "#8a4a1e", centre=(0.35, 0.2), radius=0.8)),
         group(line(scales, CHOCOLATE.dark, 1.2, opacity=0.6), clip_path=clip(path(cap))),
-        path(cap, fill="none", stroke=CHOCOLATE.dark, stroke_width=2, stroke_linejoin="round"),
+        outlined(cap, "none", CHOCOLATE.dark, 2),
         glint(-13, 8, 70, 5),
         ellipse(-10, -17, 5, 1.8, fill=WHITE, opacity=0.4),
     )

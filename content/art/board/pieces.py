@@ -4,7 +4,7 @@ from art.board.cell import cell
 from kit.finishes import drop_shadow, glint, glow, sparkle
 from kit.lettering import lettering
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PIECE_COLOURS, PINK, RED, SHADOW, WHITE, YELLOW, mix
-from kit.svg import circle, disc, group, line, linear, path, placed, polar, polygon, radial, rect, star
+from kit.svg import circle, disc, group, line, linear, outlined, path, placed, polar, polygon, radial, rect, star
 from kit.sweets import MIDDLES, sweet
 
 RAINBOW = (RED, ORANGE, YELLOW, GREEN, BLUE, PINK)
@@ -33,7 +33,7 @@ def area_bomb(colour):
     blaze = radial((0.45, WHITE), (0.7, WHITE), (1, shades.light))
     return group(
         placed(path(star(33, 24, 10, 0.14), fill=shades.base), rotate=18),
-        path(star(32.5, 24, 10, 0.14), fill=blaze, stroke=shades.base, stroke_width=1.5, stroke_linejoin="round"),
+        outlined(star(32.5, 24, 10, 0.14), blaze, shades.base, 1.5),
         placed(sweet(colour), y=-MIDDLES[colour] * 0.35, scale=0.76),
     )
 

@@ -7,11 +7,7 @@ from art.board.insect import SHELL, SPECKLE
 from art.board.obstacles import chain_link, mint_leaf, padlock
 from kit.finishes import glint, jelly
 from kit.palette import GOLD, ICE, PIECE_COLOURS, WHITE, YELLOW
-from kit.svg import circle, document, group, line, linear, path, placed, polar, polygon, radial, star
-
-
-def _piece(side, *children):
-    return document(side, side, *children, centred=True)
+from kit.svg import circle, document, group, line, linear, path, placed, polar, polygon, radial, square_document, star
 
 
 def _droplet(shades):
@@ -53,15 +49,15 @@ def _star():
 
 def declare(catalog):
     for name, shades in (PIECE_COLOURS | {"goo": GOO}).items():
-        catalog.picture(f"effects/droplet_{name}", _piece(24, _droplet(shades)))
-        catalog.picture(f"effects/splash_{name}", _piece(80, _splash(shades)))
-    catalog.picture("effects/crumb", _piece(24, _crumb()))
-    catalog.picture("effects/cherry", _piece(16, placed(cherry(), scale=1.3)))
-    catalog.picture("effects/ice_shard", _piece(30, _ice_shard()))
-    catalog.picture("effects/shell", _piece(26, _shell()))
-    catalog.picture("effects/leaf", _piece(40, placed(mint_leaf(), scale=0.76)))
-    catalog.picture("effects/link", _piece(20, chain_link()))
-    catalog.picture("effects/padlock", _piece(28, padlock()))
+        catalog.picture(f"effects/droplet_{name}", square_document(24, _droplet(shades)))
+        catalog.picture(f"effects/splash_{name}", square_document(80, _splash(shades)))
+    catalog.picture("effects/crumb", square_document(24, _crumb()))
+    catalog.picture("effects/cherry", square_document(16, placed(cherry(), scale=1.3)))
+    catalog.picture("effects/ice_shard", square_document(30, _ice_shard()))
+    catalog.picture("effects/shell", square_document(26, _shell()))
+    catalog.picture("effects/leaf", square_document(40, placed(mint_leaf(), scale=0.76)))
+    catalog.picture("effects/link", square_document(20, chain_link()))
+    catalog.picture("effects/padlock", square_document(28, padlock()))
     catalog.picture("effects/cage_bar", document(16, 44, gilded("M-3-17L3 0L-1 17", 3.4), centred=True))
     catalog.picture("effects/goo_tongue", document(72, 40, _goo_tongue(), centred=True))
-    catalog.picture("effects/star", _piece(28, _star()))
+    catalog.picture("effects/star", square_document(28, _star()))

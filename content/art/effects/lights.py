@@ -5,15 +5,13 @@ import math
 from art.board.pieces import RAINBOW
 from kit.finishes import glow, sparkle
 from kit.palette import BLUE, GOLD, ORANGE, PIECE_COLOURS, PINK, WHITE, YELLOW
-from kit.svg import blur, circle, document, ellipse, group, line, linear, path, placed, polar, radial, star
+from kit.svg import (
+    blur, circle, document, ellipse, group, line, linear, path, placed, polar, radial, square_document, star,
+)
 
 # The game stretches the colour bomb's beam from this length to the distance that it has to cover.
 BEAM_LENGTH = 227
 BEAM_FRAMES = 3
-
-
-def _square(side, *children):
-    return document(side, side, *children, centred=True)
 
 
 def _ring(radius, inner):
@@ -106,14 +104,15 @@ def _arrow():
 
 
 def declare(catalog):
-    catalog.picture("effects/glow", _square(64, glow(32)))
-    catalog.picture("effects/sparkle", _square(32, glow(11, opacity=0.8), sparkle(20)))
-    catalog.picture("effects/ring", _square(96, _ring(48, 0.62)))
-    catalog.picture("effects/shock_wave", _square(256, _ring(128, 0.7)))
-    catalog.picture("effects/rays", _square(160, _rays(80, [WHITE] * 14)))
-    catalog.picture("effects/rainbow_rays", _square(256, _rays(128, [shades.light for shades in RAINBOW] * 3)))
+    catalog.picture("effects/glow", square_document(64, glow(32)))
+    catalog.picture("effects/sparkle", square_document(32, glow(11, opacity=0.8), sparkle(20)))
+    catalog.picture("effects/ring", square_document(96, _ring(48, 0.62)))
+    catalog.picture("effects/shock_wave", square_document(256, _ring(128, 0.7)))
+    catalog.picture("effects/rays", square_document(160, _rays(80, [WHITE] * 14)))
+    rainbow = [shades.light for shades in RAINBOW]
+    catalog.picture("effects/rainbow_rays", square_document(256, _rays(128, rainbow * 3)))
     catalog.picture("effects/blast", document(132, 132, _blast(), centred=True, zoom=2))
-    catalog.picture("effects/puff", _square(64, _puff()))
+    catalog.picture("effects/puff", square_document(64, _puff()))
     catalog.picture("effects/spark", document(36, 12, _spark(), centred=True))
     catalog.picture("effects/arrow", document(20, 30, _arrow(), centred=True))
     catalog.picture("effects/portal", document(68, 26, _portal(), centred=True))

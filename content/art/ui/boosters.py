@@ -2,11 +2,11 @@
 
 from art.board.pieces import area_bomb, colour_bomb, sweeper
 from art.ui.buttons import HONEY
-from art.ui.treasure import AQUA, gold_star, icon, outlined
+from art.ui.treasure import AQUA, gold_star, icon
 from kit.finishes import glint, sparkle
 from kit.lettering import lettering
 from kit.palette import BERRY, GO, GOLD, PIECE_COLOURS, RED, WHITE
-from kit.svg import circle, clip, document, group, line, linear, path, placed, radial, rect, star
+from kit.svg import circle, clip, document, group, line, linear, outlined, path, placed, radial, rect, star
 
 
 def _candy_stick(top, length, width, shades):

@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 from art.ui.buttons import badge
 from kit.palette import GO, SHADOW, WHITE
-from kit.svg import disc, document, group, line, path, placed, rounded_box, star
+from kit.svg import disc, document, group, line, outlined, placed, rounded_box, star
 
 SIZE = 56
 
@@ -42,8 +42,7 @@ GLYPHS = {
 
 
 def _layer(glyph, colour, spread):
-    filled = path(glyph.filled, fill=colour, stroke=colour, stroke_width=3 + spread, stroke_linejoin="round")
-    return filled + line(glyph.stroked, colour, glyph.weight + spread)
+    return outlined(glyph.filled, colour, colour, 3 + spread) + line(glyph.stroked, colour, glyph.weight + spread)
 
 
 def sign(glyph):

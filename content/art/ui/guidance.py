@@ -1,8 +1,7 @@
 """The tutorial's speech bubble and pointing hand."""
 
-from art.ui.treasure import outlined
 from kit.palette import BERRY, CREAM, GOLD, SHADOW, WHITE
-from kit.svg import circle, document, group, line, linear, path, placed, rect
+from kit.svg import circle, document, group, line, linear, outlined, path, placed, rect
 
 
 def _bubble():

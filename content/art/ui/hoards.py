@@ -1,9 +1,9 @@
 """The shops' goods: gems or coins in heaps that grow with the price, from a handful to a chest."""
 
-from art.ui.treasure import coin, gem, icon, outlined
+from art.ui.treasure import coin, gem, icon
 from kit.finishes import glint, sparkle
 from kit.palette import BERRY, CHOCOLATE, GOLD, SHADOW, Shades
-from kit.svg import blur, circle, document, ellipse, group, line, linear, path, placed, radial, rect
+from kit.svg import blur, circle, document, ellipse, group, line, linear, outlined, path, placed, radial, rect
 
 WIDTH, HEIGHT = 128, 100
 _VELVET = Shades("#c79bff", "#8a4ce0", "#4a2290")

@@ -1,10 +1,11 @@
 """Panels, wells, ribbons and bars. Most are stretched by the node files, through their `slices`."""
 
 from art.ui.buttons import wide_plate
-from art.ui.treasure import outlined
 from kit.finishes import glow, sparkle
 from kit.palette import BERRY, CHOCOLATE, CREAM, GO, GOLD, PIECE_COLOURS, SHADOW, WHITE
-from kit.svg import circle, clip, document, group, line, linear, path, placed, polar, polygon, radial, rect, star
+from kit.svg import (
+    circle, clip, document, group, line, linear, outlined, path, placed, polar, polygon, radial, rect, star,
+)
 
 POPUP_WIDTH = 560
 # The popup's picture begins this far above its panel, so that the ribbon lies inside the popup's size.

@@ -1,9 +1,10 @@
 """What the player owns and wins: gems, coins, lives, stars and gifts. Each is about 60 units across."""
 
 from kit.finishes import glint, jelly, sparkle
-from kit.lettering import lettering
 from kit.palette import BERRY, CHOCOLATE, GOLD, ICE, RED, WHITE, YELLOW, Shades
-from kit.svg import circle, clip, document, ellipse, group, line, linear, path, placed, polar, polygon, rect, star
+from kit.svg import (
+    circle, clip, document, ellipse, group, line, linear, outlined, path, placed, polar, polygon, rect, star,
+)
 from kit.sweets import OUTLINES
 
 AQUA = Shades("#b8fbff", "#22c8f0", "#0a5ea8")
@@ -20,10 +21,6 @@ _GEM_FACETS = (
     ("M-13-6H13L0 26Z", "#54dcfc"),
     ("M29-6H13L0 26Z", "#1288d8"),
 )
-
-
-def outlined(outline, fill, edge, width=2.2):
-    return path(outline, fill=fill, stroke=edge, stroke_width=width, stroke_linejoin="round")
 
 
 def gem():
@@ -109,11 +106,6 @@ def stopwatch():
         circle(0, 4, 17.5, fill=linear(WHITE, ICE.light), **edge),
         line("M0-7V4L8 9", CHOCOLATE.base, 4),
     )
-
-
-def figure(text, size, max_width=None):
-    """An amount written over a picture."""
-    return lettering(text, size, outlines=[(CHOCOLATE.dark, size * 0.13)], max_width=max_width)
 
 
 def icon(drawing, pixels):

@@ -3,10 +3,11 @@
 from art.ui import boosters, hoards
 from art.ui.buttons import AZURE, round_face
 from art.ui.glyphs import GLYPHS, sign
-from art.ui.treasure import coin, figure, gold_star, heart, icon, outlined
+from art.ui.treasure import coin, gold_star, heart, icon
 from kit.finishes import glint
-from kit.palette import BERRY, CREAM, GOLD, PIECE_COLOURS, RED, SHADOW, WHITE, mix
-from kit.svg import circle, document, group, line, linear, path, placed, polar, radial
+from kit.lettering import lettering
+from kit.palette import BERRY, CHOCOLATE, CREAM, GOLD, PIECE_COLOURS, RED, SHADOW, WHITE, mix
+from kit.svg import circle, document, group, line, linear, outlined, path, placed, polar, radial
 
 RADIUS = 236
 SECTOR_ANGLE = 30
@@ -14,10 +15,12 @@ SECTOR_ANGLE = 30
 _FIRST_STOP = 270
 _BULBS = 24
 _PRIZE_PIXELS = 168
+_AMOUNT_SIZE = 22
 
 
 def _gold(amount, hoard):
-    return placed(hoard(coin()), y=-7, scale=0.5) + placed(figure(str(amount), 22), y=20)
+    figures = lettering(str(amount), _AMOUNT_SIZE, outlines=[(CHOCOLATE.dark, _AMOUNT_SIZE * 0.13)])
+    return placed(hoard(coin()), y=-7, scale=0.5) + placed(figures, y=20)
 
 
 def _free_spin():

@@ -5,10 +5,10 @@ from typing import Callable, NamedTuple
 
 from art.world import sky
 from art.world.figure import Figure
-from art.world.paint import ICING, LEMON, STRAWBERRY, VANILLA, drips_along, heart, polyline, scattered, solid, sprinkle
+from art.world.paint import ICING, LEMON, STRAWBERRY, VANILLA, drips_along, heart, scattered, solid, sprinkle
 from kit.finishes import sparkle
 from kit.palette import BERRY, SHADOW, WHITE, Shades, mix
-from kit.svg import circle, clip, ellipse, group, line, linear, path, placed, polar, rect, star
+from kit.svg import circle, clip, ellipse, group, line, linear, path, placed, polar, polyline, rect, star
 
 WIDTH, HEIGHT = 640, 720
 ROAD_WIDTH = 54

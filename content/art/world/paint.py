@@ -66,10 +66,6 @@ def puffs(*discs):
     return "".join(disc(radius, x, y) for x, y, radius in discs)
 
 
-def polyline(points):
-    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
-
-
 def drips(left, right, y, length, count, sag=0):
     """Path commands for the runny lower edge of icing, from right to left. It hangs `sag` lower in the middle."""
     return drips_along(lambda x: y + sag * math.sin(math.pi * (x - left) / (right - left)), left, right, length, count)

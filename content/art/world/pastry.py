@@ -1,8 +1,8 @@
 """The pastry cook's building blocks, of which houses, rides and treats are made."""
 
-from art.world.paint import COCOA, GINGER, LEMON, VANILLA, ball, drips, polyline, puffs, shine, solid
+from art.world.paint import COCOA, GINGER, LEMON, VANILLA, ball, drips, puffs, shine, solid
 from kit.palette import BERRY, GOLD, WHITE, mix
-from kit.svg import disc, line, linear, path, placed, polar
+from kit.svg import disc, line, linear, path, placed, polar, polyline
 
 
 def _arch(x, y, width, height):

@@ -1,3 +1,4 @@
+#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
 #include "screens/popups/GAMELayerPlayWin.h"
 #include "support/ScreenTest.h"
@@ -79,12 +80,18 @@ TEST_F(PlayPopupTest, GemsBuyFiveMovesOnce) {
     EXPECT_FALSE(level().paused);
 }
 
-TEST_F(PlayPopupTest, AFailedPurchaseLeadsToTheDearerOfferWithASweeper) {
+TEST_F(PlayPopupTest, AFailedPurchaseWaitsToBeReadAndLeadsToTheDearerOfferWithASweeper) {
     _options.settings[SAVE_GEMS_NUM] = 41;
     runOutOfMoves();
     tap("btn_goon_money");
     EXPECT_THAT(hostCalls(), Contains(buyCall(PRODUCT_MOVES)));
     storeRefuses(PRODUCT_MOVES);
+    _driver->runFrames(Driver::kFramesPerSecond);
+    EXPECT_EQ(state().popups, Names{"GAMELayerCommonPopup"});
+    EXPECT_EQ(text("text"), resources().getResText(TXT_PURCHASE_FAIL).asText());
+    EXPECT_TRUE(level().paused);
+    tap("btn_ok");
+    EXPECT_EQ(state().popups, Names{"GAMELayerPlayNoMoves"});
     EXPECT_EQ(text("gem_price"), "42");
 
     tap("btn_goon_gems");

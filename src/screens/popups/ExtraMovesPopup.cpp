@@ -1,10 +1,18 @@
 #include "screens/popups/ExtraMovesPopup.h"
 
 #include "board/world/GAMEWorld.h"
+#include "screens/popups/GAMELayerCommonPopup.h"
 
 void ExtraMovesPopup::initOffer(GAME_RES_UI_ID layout) {
     initRootNode(layout);
     bindButton("btn_close", btnCloseTouchEvent);
+}
+
+// Otherwise the level would resume, and ask again at once, before anyone could read the message.
+GAMELayerCommonPopup* ExtraMovesPopup::reportFailedPurchase() {
+    GAMELayerCommonPopup* message = GAMELayerPopup::reportFailedPurchase();
+    if (message) message->holdLevelPause(std::move(_levelPause));
+    return message;
 }
 
 void ExtraMovesPopup::giveMoves() {

@@ -12,6 +12,7 @@ protected:
 
 private:
     void keyProcess(engine::KeyCode /*key*/) override {}
+    GAMELayerCommonPopup* reportFailedPurchase() override;
     static void btnCloseTouchEvent();
 
     LevelPause _levelPause;

@@ -198,9 +198,10 @@ void GAMELayerPopup::purchase(std::string_view productId, Grant grant) {
     GAMEAddition::getInstance()->buyItem(productId);
 }
 
-void GAMELayerPopup::reportFailedPurchase() {
+GAMELayerCommonPopup* GAMELayerPopup::reportFailedPurchase() {
     auto* message = GAMELayerCommonPopup::create(resources().getResText(TXT_PURCHASE_FAIL).asText());
     // A popup that has come up meanwhile is not the one to be discarded.
     if (this == top()) discardTop();
     pushLayerPopup(message);
+    return message;
 }

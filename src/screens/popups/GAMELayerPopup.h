@@ -5,6 +5,8 @@
 
 #include "screens/GAMELayer.h"
 
+class GAMELayerCommonPopup;
+
 /// A modal layer that dims what lies beneath it. Its panel, the node "bg", drops in from above and falls out below.
 ///
 /// Popups wait on one stack, of which only the top is shown. The stack changes at once; the scene follows as soon as
@@ -62,6 +64,8 @@ protected:
     /// Waits for the store. A failure puts a message in the popup's place; a success goes to `grant`, which may
     /// capture `this`. What it declines, or what arrives after the popup has closed, is credited as gems.
     void purchase(std::string_view productId, Grant grant);
+    /// Puts the message "purchase_fail" in the popup's place.
+    virtual GAMELayerCommonPopup* reportFailedPurchase();
 
     engine::Node* _dimLayer;
 
@@ -79,7 +83,6 @@ private:
     void movePanel(Motion motion, engine::Vec2 from, engine::Action path, const engine::Callback& done);
     void switchVisibility(Motion motion, const engine::Callback& done);
     engine::Action arrival(const engine::Callback& done);
-    void reportFailedPurchase();
 
     static inline Stack _layerPopupStack;
     /// The attached popup that stands for the stack, and makes way when another has become the top.

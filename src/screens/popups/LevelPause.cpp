@@ -3,5 +3,6 @@
 #include "board/world/GAMEWorld.h"
 
 LevelPause::~LevelPause() {
+    if (!_isHeld) return;
     if (GAMEWorld* world = GAMEWorld::getCurrGameWorld()) world->gameResume();
 }

@@ -1,5 +1,6 @@
 #include "app/GAMEUtility.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "app/WeightedDraw.h"
@@ -25,7 +26,11 @@ int GAMEUtility::RandomInt(int a, int b) {
     return b < a ? a : static_cast<int>(a + draw % (std::int64_t{b} - a + 1));
 }
 
-float GAMEUtility::RandomFloat(float a, float b) { return b + (a - b) * drawFraction(); }
+float GAMEUtility::RandomFloat(float a, float b) {
+    const float value = b + (a - b) * drawFraction();
+    // The largest draws round up to the bound that the range never takes.
+    return value == a && a != b ? std::nextafter(a, b) : value;
+}
 
 void GAMEUtility::setBit(int& value, unsigned bit, bool on) {
     const auto mask = static_cast<int>(1U << bit);

@@ -1,4 +1,8 @@
+#include <array>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 
 #include "app/GAMEUtility.h"
@@ -24,6 +28,33 @@ TEST(RandomTest, AFloatRunsFromItsSecondBoundTowardsItsFirst) {
     const double fraction = drand48();
     srand48(7);
     EXPECT_NEAR(GAMEUtility::RandomFloat(10, 20), 20 - 10 * fraction, 1e-4);
+}
+
+/// Puts `lrand48` where its next draw is the largest it gives.
+void drawTheLargestNext() {
+    constexpr std::uint64_t kMultiplier = 0x5DEECE66D;
+    constexpr std::uint64_t kIncrement = 0xB;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << 48) - 1;
+    // Newton's steps double the bits of the inverse that are right, from the three that an odd number starts with.
+    std::uint64_t inverse = kMultiplier;
+    for (int step = 0; step < 5; ++step) inverse *= 2 - kMultiplier * inverse;
+    const std::uint64_t state = ((kMask - kIncrement) * inverse) & kMask;
+    std::array<unsigned short, 3> words{static_cast<unsigned short>(state), static_cast<unsigned short>(state >> 16),
+                                        static_cast<unsigned short>(state >> 32)};
+    seed48(words.data());
+}
+
+TEST(RandomTest, AFloatNeverReachesItsFirstBound) {
+    drawTheLargestNext();
+    ASSERT_EQ(lrand48(), 0x7fff'ffff);
+    const std::pair<float, float> kRanges[] = {{0, 30}, {10, 20}, {20, 10}, {-1, 1e6F}};
+    for (const auto& [a, b] : kRanges) {
+        drawTheLargestNext();
+        const float value = GAMEUtility::RandomFloat(a, b);
+        EXPECT_NE(value, a) << a << " to " << b;
+        EXPECT_NEAR(value, a, std::abs(b - a) * 1e-6F) << a << " to " << b;
+    }
+    EXPECT_EQ(GAMEUtility::RandomFloat(3, 3), 3);
 }
 
 TEST(RandomTest, TheLastRatioTakesWhatTheOthersLeave) {

@@ -49,12 +49,13 @@ TEST_F(GravityTest, NewCellsStayOutOfSightUntilTheirLastStep) {
     load({.board = {"R#", "GR", "R#"}, .gravity = Refilled});
     ASSERT_TRUE(_driver->swap({1, 1}, {1, 0}));
     const float highestShown = board().getNodePositionByRowColIndex({-1, 0}).y;
-    while (!board().isIdle()) {
+    for (int frame = 0; frame < Driver::kMostFramesToSettle && !board().isIdle(); ++frame) {
         _driver->runFrames(1);
         for (const GAMEMatrixCell* cell : board().cells()) {
             ASSERT_FALSE(cell->isVisible() && cell->position().y > highestShown);
         }
     }
+    EXPECT_TRUE(board().isIdle());
 }
 
 TEST_F(GravityTest, NutsComeOneAtATimeAndLeaveOnlyAtAnExit) {

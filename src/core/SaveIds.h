@@ -20,6 +20,8 @@ enum GAME_SAVE_ID : int {
     SAVE_GIFT_TAKEN = 15,
     SAVE_GIFT_GOLD_TAKEN = 16,
     SAVE_BET_LAST_FREE_TIME = 17,
+    /// The sector on which a spin that has been paid for stops, until its prize is granted; -1 for none.
+    SAVE_BET_OWED_PRIZE = 18,
     SAVE_GOLDS_NUM = 19,
     SAVE_GEMS_NUM = 20,
     /// The first of one for each level.
@@ -28,6 +30,8 @@ enum GAME_SAVE_ID : int {
     SAVE_LEVEL_STARS = 225,
     SAVE_WENT_TO_RATE = 429,
     SAVE_RATE_POPUP_TIME = 430,
+    /// Gold paid for the pre-level boosters that are chosen, until their level starts.
+    SAVE_GOLDS_HELD = 431,
     /// The first of one for each in-play booster.
     SAVE_ITEM_NEIBU_NUM = 432,
     /// The first of one for each gem pack.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/GAMESaveManage.h"
+#include "engine/storage/SettingsStore.h"
+
+using namespace engine;
 
 namespace {
 
@@ -13,7 +16,10 @@ constexpr int kStartingGems = 50;
 
 GAMEDataCurrency::GAMEDataCurrency()
     : _goldsNum(saves().getIntSave(SAVE_GOLDS_NUM, kStartingGolds, {0, kMost})),
-      _gemsNum(saves().getIntSave(SAVE_GEMS_NUM, kStartingGems, {0, kMost})) {}
+      _gemsNum(saves().getIntSave(SAVE_GEMS_NUM, kStartingGems, {0, kMost})),
+      _goldsHeld(saves().getIntSave(SAVE_GOLDS_HELD, 0, {0, kMost})) {
+    if (_goldsHeld > 0) releaseGolds(_goldsHeld);
+}
 
 void GAMEDataCurrency::setGoldsNum(int golds) {
     _goldsNum = std::clamp(golds, 0, kMost);
@@ -23,4 +29,20 @@ void GAMEDataCurrency::setGoldsNum(int golds) {
 void GAMEDataCurrency::setGemsNum(int gems) {
     _gemsNum = std::clamp(gems, 0, kMost);
     saves().setIntSave(SAVE_GEMS_NUM, _gemsNum);
+}
+
+void GAMEDataCurrency::holdGolds(int amount) { moveHeldGolds(amount); }
+
+void GAMEDataCurrency::releaseGolds(int amount) { moveHeldGolds(-std::min(amount, _goldsHeld)); }
+
+void GAMEDataCurrency::spendHeldGolds() {
+    _goldsHeld = 0;
+    saves().setIntSave(SAVE_GOLDS_HELD, 0);
+}
+
+void GAMEDataCurrency::moveHeldGolds(int amount) {
+    const SettingsStore::Batch together;
+    addGolds(-amount);
+    _goldsHeld += amount;
+    saves().setIntSave(SAVE_GOLDS_HELD, _goldsHeld);
 }

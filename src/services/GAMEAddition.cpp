@@ -6,6 +6,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/View.h"
 #include "engine/scene/GameThread.h"
+#include "engine/storage/SettingsStore.h"
 #include "services/GAMEBetSystem.h"
 #include "services/GAMEBuyDiscountSystem.h"
 #include "services/GAMELifeManager.h"
@@ -76,6 +77,8 @@ void GAMEAddition::onPayResult(PayResult code, const std::string& message, Produ
     const std::string productId = productInfo[kProductIdKey];
     logLine("onPayResult: result = %d, msg = %s, product = %s", code, message.c_str(), productId.c_str());
 
+    // What was bought is credited and counted in one step.
+    const SettingsStore::Batch together;
     const PayResultCallBack callback = _payResultCallBack.take();
     const bool granted = callback && callback(code, message, std::move(productInfo));
     if (code != PAY_RESULT_SUCCESS) return;

@@ -1,11 +1,18 @@
 #include "services/GAMEBetSystem.h"
 
+#include <algorithm>
+
 #include "app/GAMEUtility.h"
 #include "app/Shorthands.h"
 #include "core/GAMESaveManage.h"
+#include "engine/storage/SettingsStore.h"
+#include "services/GAMELifeManager.h"
 #include "services/PopupPush.h"
 #include "services/WallTime.h"
 #include "services/wheel/GAMELayerZhuanPan.h"
+#include "services/wheel/WheelSectors.h"
+
+using namespace engine;
 
 namespace {
 
@@ -17,8 +24,12 @@ bool hasReachedWheel() { return levelData()._unlockLevel > kLevelsWithoutWheel; 
 }  // namespace
 
 GAMEBetSystem::GAMEBetSystem()
-    : _isBetOpen(hasReachedWheel()), _lastFreeTime(saves().getIntSave(SAVE_BET_LAST_FREE_TIME, 0)) {
+    : _isBetOpen(hasReachedWheel()),
+      _lastFreeTime(saves().getIntSave(SAVE_BET_LAST_FREE_TIME, 0)),
+      _owedPrize(saves().getIntSave(SAVE_BET_OWED_PRIZE, kNoPrize)) {
     if (GAMEUtility::getSecondsSince(_lastFreeTime) >= kFreeInterval) _freePlayTimes = 1;
+    // The game ended while the wheel turned.
+    if (_owedPrize != kNoPrize) grantPrize(_owedPrize);
     startUpdates();
 }
 
@@ -38,6 +49,30 @@ void GAMEBetSystem::freePlayed() {
     if (_freePlayTimes <= 0) return;
     _freePlayTimes = 0;
     _lastFreeTime = GAMEUtility::getTimeSecondsNow();
+    saves().setIntSave(SAVE_BET_LAST_FREE_TIME, _lastFreeTime);
+}
+
+void GAMEBetSystem::owePrize(int sector) {
+    _owedPrize = sector;
+    saves().setIntSave(SAVE_BET_OWED_PRIZE, sector);
+}
+
+void GAMEBetSystem::grantPrize(int sector) {
+    const SettingsStore::Batch together;
+    if (sector >= 0 && sector < kSectorNum) {
+        const WheelPrize& prize = kWheelSectors[sector].prize;
+        if (prize.freeSpin) giveFreeSpin();
+        if (prize.gold > 0) currency().addGolds(prize.gold);
+        if (prize.booster != ITEM_NONE) GAMEItems::getInstance()->addItemNeiBuUseTimes(prize.booster, 1);
+        if (prize.lives > 0) GAMELifeManager::getInstance()->addLife(prize.lives);
+    }
+    owePrize(kNoPrize);
+}
+
+void GAMEBetSystem::giveFreeSpin() {
+    _freePlayTimes = 1;
+    // Stored as a free spin that has just come due, so that it outlasts the run.
+    _lastFreeTime = std::min(_lastFreeTime, GAMEUtility::getTimeSecondsNow() - kFreeInterval);
     saves().setIntSave(SAVE_BET_LAST_FREE_TIME, _lastFreeTime);
 }
 

@@ -14,10 +14,19 @@ public:
     /// Such as "3:59:07"; empty unless the player is waiting for a free spin.
     std::string getNextFreeLeftTimeStr() const;
 
+    /// A spin has been paid for, and will stop on this sector. The caller stores both together.
+    void owePrize(int sector);
+    /// Grants the prize of the sector on which the wheel has stopped, and owes nothing more.
+    void grantPrize(int sector);
+
+    static constexpr int kNoPrize = -1;
+
     bool _isBetOpen;
     int _lastFreeTime;
     /// 0 or 1.
     int _freePlayTimes = 0;
+    /// Granted when the wheel stops, or at the next start if the game ends before.
+    int _owedPrize;
 
 private:
     friend Service;
@@ -25,4 +34,5 @@ private:
     GAMEBetSystem();
 
     void update(float seconds) override;
+    void giveFreeSpin();
 };

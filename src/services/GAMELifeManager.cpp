@@ -6,6 +6,7 @@
 #include "app/Shorthands.h"
 #include "core/GAMESaveManage.h"
 #include "engine/base/Log.h"
+#include "engine/storage/SettingsStore.h"
 #include "services/PopupPush.h"
 #include "services/WallTime.h"
 #include "services/gifts/GAMELayerUnlimitedLivesTip.h"
@@ -15,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr int kStartingLives = 5;
-constexpr int kHighestMaximum = 9999;
 constexpr int kSecondsPerLife = 900;
 constexpr int kUnlimitedSeconds = 7200;
 constexpr int kLevelsWithoutTip = 9;
@@ -43,6 +43,7 @@ GAMELifeManager::GAMELifeManager()
 
 void GAMELifeManager::useLife(int count) {
     if (_isUnlimitedLives || count < 0) return;
+    const SettingsStore::Batch together;
     _lifeNum -= std::min(count, _lifeNum);
     if (!_isCalculatingTime) startCalculateTime();
     saves().setIntSave(SAVE_LIFE_NUM, _lifeNum);
@@ -50,6 +51,7 @@ void GAMELifeManager::useLife(int count) {
 
 void GAMELifeManager::addLife(int count) {
     if (count < 0) return;
+    const SettingsStore::Batch together;
     _lifeNum += std::min(count, _lifeMaxValue - _lifeNum);
     saves().setIntSave(SAVE_LIFE_NUM, _lifeNum);
     if (_lifeNum == _lifeMaxValue) stopCalculateTime();
@@ -57,12 +59,14 @@ void GAMELifeManager::addLife(int count) {
 
 void GAMELifeManager::addLifeMaxValue(int count) {
     if (count < 0) return;
+    const SettingsStore::Batch together;
     _lifeMaxValue += std::min(count, kHighestMaximum - _lifeMaxValue);
     if (!_isCalculatingTime && _lifeNum < _lifeMaxValue) startCalculateTime();
     saves().setIntSave(SAVE_LIFE_MAX_VALUE, _lifeMaxValue);
 }
 
 void GAMELifeManager::setUnlimitiedLives() {
+    const SettingsStore::Batch together;
     addLife(_lifeMaxValue);
     _unlimitedStartTime = GAMEUtility::getTimeSecondsNow();
     _isUnlimitedLives = true;
@@ -71,6 +75,7 @@ void GAMELifeManager::setUnlimitiedLives() {
 }
 
 void GAMELifeManager::startCalculateTime() {
+    const SettingsStore::Batch together;
     const int now = GAMEUtility::getTimeSecondsNow();
     if (now == 0) {
         logLine("error in GAMELifeManager gettimeofday");
@@ -96,6 +101,7 @@ void GAMELifeManager::update(float /*seconds*/) {
 }
 
 void GAMELifeManager::refill() {
+    const SettingsStore::Batch together;
     const std::int64_t waited = GAMEUtility::getSecondsSince(_calculateStartTime);
     if (waited < 0) return startCalculateTime();
 

@@ -4,9 +4,12 @@
 
 #include "app/Service.h"
 
-/// The player's lives. They refill by the wall clock, also while the game is closed.
+/// The player's lives. They refill by the wall clock, also while the game is closed. Each operation stores what it
+/// changes in one step.
 class GAMELifeManager final : public Service<GAMELifeManager> {
 public:
+    static constexpr int kHighestMaximum = 9999;
+
     void useLife(int count);
     void addLife(int count);
     void addLifeMaxValue(int count);

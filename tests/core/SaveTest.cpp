@@ -12,7 +12,7 @@ namespace {
 using namespace engine;
 using SaveTest = ServicesTest;
 
-constexpr auto kSpareId = static_cast<GAME_SAVE_ID>(18);
+constexpr auto kSpareId = static_cast<GAME_SAVE_ID>(0);
 constexpr char kGemsKey[] = "setting20";
 
 TEST(Base64Test, ItIsTheStandardCode) {

@@ -15,7 +15,17 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::StartsWith;
 
-using RoadTest = ScreenTest;
+class RoadTest : public ScreenTest {
+protected:
+    /// With 20,000 gold, on the pre-level popup of a level that offers boosters.
+    void openLevelWithBoosters() {
+        writeLevel(6, kHopeless);
+        unlockQuietly(6);
+        _options.settings[SAVE_GOLDS_NUM] = 20'000;
+        startOnMap();
+        tap("level_6");
+    }
+};
 
 TEST_F(RoadTest, AWinLeadsOnAndIsThereAtTheNextStart) {
     writeLevel(1, kWinnable);
@@ -138,11 +148,7 @@ TEST_F(RoadTest, TheEntryPopupsComeOneAfterAnotherAndOncePerRun) {
 }
 
 TEST_F(RoadTest, BoostersArePaidWhenChosenAndRefundedUnlessTheLevelIsPlayed) {
-    writeLevel(6, kHopeless);
-    unlockQuietly(6);
-    _options.settings[SAVE_GOLDS_NUM] = 20'000;
-    startOnMap();
-    tap("level_6");
+    openLevelWithBoosters();
     tap("select_item1");
     tap("select_item1");
     EXPECT_EQ(state().gold, 20'000);
@@ -162,6 +168,24 @@ TEST_F(RoadTest, BoostersArePaidWhenChosenAndRefundedUnlessTheLevelIsPlayed) {
     hammer("btn_play");
     EXPECT_EQ(state().gold, 5'000);
     EXPECT_THAT(level().cells, Contains(Contains(StartsWith("rangeNormal"))));
+}
+
+TEST_F(RoadTest, BoostersChosenWhenTheGameEndsAreRefundedAtTheNextStart) {
+    openLevelWithBoosters();
+    tap("select_item1");
+    tap("select_item2");
+    EXPECT_EQ(state().gold, 0);
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_EQ(state().gold, 20'000) << run;
+    }
+
+    tap("btn_play");
+    tap("level_6");
+    tap("select_item3");
+    hammer("btn_play");
+    start();
+    EXPECT_EQ(state().gold, 5'000);
 }
 
 TEST_F(RoadTest, BoostersAreLockedUntilFiveLevelsAre) {

@@ -119,6 +119,16 @@ TEST_F(ShopTest, TheLifeShopChargesOnlyForWhatItGives) {
     EXPECT_EQ(state().popups.back(), "GAMELayerBuyGems");
 }
 
+TEST_F(ShopTest, ThreeMoreLivesAtTheHighestMaximumCostNothing) {
+    _options.settings.insert({{SAVE_GEMS_NUM, 300}, {SAVE_LIFE_MAX_VALUE, 9'999}, {SAVE_LIFE_NUM, 9'999}});
+    startOnMap();
+    tap("btn_lifes");
+    hammer("btn_add_max");
+    EXPECT_THAT(state().popups, IsEmpty());
+    EXPECT_EQ(GAMELifeManager::getInstance()->getLifeNumStr(), "9999/9999");
+    EXPECT_EQ(state().gems, 300);
+}
+
 TEST_F(ShopTest, TheOfferClimbsWithEachPurchaseAndGivesWhatItShows) {
     openOffer();
     // Twice as many of each pack as of the one before make it the favourite.

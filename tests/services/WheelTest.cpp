@@ -1,4 +1,5 @@
 #include "engine/base/Twister.h"
+#include "services/GAMEBetSystem.h"
 #include "services/wheel/GAMEZhuanPan.h"
 #include "support/ScreenTest.h"
 
@@ -82,6 +83,39 @@ TEST_F(WheelTest, ItStopsOnThePrizeThatItGrants) {
                   std::tuple(expected.gold, expected.gems - 1, expected.lives, expected.boosters));
         EXPECT_EQ(isShown("btn_spin_free"), sector == 0);
     }
+}
+
+TEST_F(WheelTest, AGameThatEndsWhileTheWheelTurnsGetsThePrizeAtTheNextStart) {
+    unlockQuietly(8);
+    startOnMap();
+    tap("btn_zhuanpan");
+    rigFor(9);
+    ASSERT_TRUE(_driver->tap("btn_spin_gem"));
+    _driver->runFrames(Driver::kFramesPerSecond);
+    EXPECT_EQ(state().gold, kFirstGold);
+
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_EQ(std::pair(state().gold, state().gems), std::pair(kFirstGold + 500, kFirstGems - 1)) << run;
+    }
+    EXPECT_FALSE(GAMEBetSystem::getInstance()->checkCanPushBet());
+}
+
+TEST_F(WheelTest, AFreeSpinWonOutlastsTheRun) {
+    unlockQuietly(8);
+    startOnMap();
+    tap("btn_zhuanpan");
+    rigFor(0);
+    hammer("btn_spin_gem");
+    _options.device.clock += 60;
+    start();
+    EXPECT_TRUE(GAMEBetSystem::getInstance()->checkCanPushBet());
+    tap("btn_play");
+    EXPECT_EQ(state().popups, Names{"GAMELayerZhuanPan"});
+    hammer("btn_spin_free");
+    EXPECT_EQ(state().gems, kFirstGems - 1);
+    start();
+    EXPECT_FALSE(GAMEBetSystem::getInstance()->checkCanPushBet());
 }
 
 TEST_F(WheelTest, TheFreeSpinCannotBeLeftAndTheNextNeedsAGem) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -53,7 +55,20 @@ bool SettingsDatabase::readAll(std::map<std::string, std::string>& entries) {
     return true;
 }
 
-bool SettingsDatabase::write(const std::string& key, const std::string& value) {
+bool SettingsDatabase::write(const std::map<std::string, std::string>& values) {
+    if (!run("BEGIN IMMEDIATE")) return false;
+    const bool written =
+        std::ranges::all_of(values, [this](const auto& entry) { return writeOne(entry.first, entry.second); }) &&
+        run("COMMIT");
+    if (!written) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    return written;
+}
+
+bool SettingsDatabase::run(const char* statement) {
+    return check(sqlite3_exec(_connection, statement, nullptr, nullptr, nullptr));
+}
+
+bool SettingsDatabase::writeOne(const std::string& key, const std::string& value) {
     const bool written =
         check(bindBytes(_writing, 1, key)) && check(bindBytes(_writing, 2, value)) && check(sqlite3_step(_writing));
     sqlite3_reset(_writing);

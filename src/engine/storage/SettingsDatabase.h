@@ -19,7 +19,8 @@ public:
 
     /// Opens or creates the file and, only if all of it can be read, adds what it holds to `entries`.
     [[nodiscard]] bool open(const std::filesystem::path& file, std::map<std::string, std::string>& entries);
-    [[nodiscard]] bool write(const std::string& key, const std::string& value);
+    /// All of them or, when that fails, none.
+    [[nodiscard]] bool write(const std::map<std::string, std::string>& values);
 
     /// Why the last step failed.
     const std::string& fault() const { return _fault; }
@@ -31,6 +32,8 @@ public:
 
 private:
     bool check(int status);
+    bool run(const char* statement);
+    bool writeOne(const std::string& key, const std::string& value);
     bool readAll(std::map<std::string, std::string>& entries);
 
     sqlite3* _connection = nullptr;

@@ -10,7 +10,10 @@ namespace engine {
 
 SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder / kFileName) {}
 
-SettingsStore::~SettingsStore() { flush(); }
+SettingsStore::~SettingsStore() {
+    _heldBack = 0;
+    flush();
+}
 
 int SettingsStore::getInt(const std::string& key, int fallback) {
     return parseNumber<int>(getString(key)).value_or(fallback);
@@ -43,17 +46,17 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::flush() {
-    if (writeUnwritten()) return;
+    if (_heldBack > 0 || writeUnwritten()) return;
     if (_database->isUnreadable()) replaceUnreadableFile();
     if (!writeUnwritten()) warn(_database->fault());
 }
 
 bool SettingsStore::writeUnwritten() {
-    while (_database && !_unwritten.empty()) {
-        const auto key = _unwritten.begin();
-        if (!_database->write(*key, _entries[*key])) return false;
-        _unwritten.erase(key);
-    }
+    if (!_database || _unwritten.empty()) return true;
+    std::map<std::string, std::string> values;
+    for (const std::string& key : _unwritten) values.emplace(key, _entries[key]);
+    if (!_database->write(values)) return false;
+    _unwritten.clear();
     return true;
 }
 

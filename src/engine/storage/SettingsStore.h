@@ -9,13 +9,32 @@
 namespace engine {
 
 class SettingsDatabase;
+class SettingsStore;
 
-/// Values that outlast the run, by key. One that has been set survives the death of the process at any later instant.
-/// Trouble with the file is logged and never stops the game: an unreadable store is moved aside, and where nothing can
-/// be written the values are kept in memory.
+SettingsStore& settings();
+
+/// Values that outlast the run, by key. One that has been set survives the death of the process at any later instant,
+/// once no batch holds it back. Trouble with the file is logged and never stops the game: an unreadable store is moved
+/// aside, and where nothing can be written the values are kept in memory.
 class SettingsStore final {
 public:
     static constexpr const char* kFileName = "settings.db";
+
+    /// While one lives, the values set are held back, and are written in one step when the last one ends: a process
+    /// that dies at any instant has kept all of them or none. They can be read at once.
+    class [[nodiscard]] Batch final {
+    public:
+        explicit Batch(SettingsStore& store = settings()) : _store(store) { ++_store._heldBack; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch() {
+            --_store._heldBack;
+            _store.flush();
+        }
+
+    private:
+        SettingsStore& _store;
+    };
 
     /// The folder and the file are created when the store is first used.
     explicit SettingsStore(const std::filesystem::path& folder);
@@ -33,7 +52,7 @@ public:
     /// Keeps every byte.
     void setString(const std::string& key, const std::string& value);
 
-    /// Setting a value writes it at once; this tries again with those that could not be written then.
+    /// Setting a value writes it at once, outside a batch; this tries again with those that could not be written then.
     void flush();
 
 private:
@@ -50,10 +69,10 @@ private:
     /// Everything is read when the store is opened, so no later damage to the file loses a value.
     std::map<std::string, std::string> _entries;
     std::set<std::string> _unwritten;
+    /// The number of batches open.
+    int _heldBack = 0;
     bool _hasOpened = false;
     bool _hasWarned = false;
 };
-
-SettingsStore& settings();
 
 }  // namespace engine

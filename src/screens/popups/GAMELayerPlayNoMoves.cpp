@@ -27,9 +27,8 @@ bool GAMELayerPlayNoMoves::init(bool firstOffer) {
 }
 
 void GAMELayerPlayNoMoves::btnBuyMovesWithGemsTouchEvent() {
-    if (!GAMEWorld::getCurrGameWorld() || !GAMELayerBuyGems::spendGems(_firstOffer ? kFirstPrice : kLaterPrice)) return;
-    handOverMoves();
-    close();
+    if (!GAMEWorld::getCurrGameWorld()) return;
+    if (GAMELayerBuyGems::payGems(_firstOffer ? kFirstPrice : kLaterPrice, [this] { handOverMoves(); })) close();
 }
 
 void GAMELayerPlayNoMoves::btnBuyMovesWithMoneyTouchEvent() {

@@ -1,12 +1,14 @@
 #include "screens/popups/GAMELayerPlayWin.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/GAMEUtility.h"
 #include "app/GameEvents.h"
 #include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/storage/SettingsStore.h"
 #include "screens/CurrentLevel.h"
 #include "services/GAMEAddition.h"
 
@@ -46,6 +48,8 @@ bool GAMELayerPlayWin::init(int score) {
 }
 
 void GAMELayerPlayWin::initData(int score) {
+    // The win is recorded whole: a gold bonus is never lost, nor a level unlocked without it.
+    const SettingsStore::Batch together;
     GAMEDataLevel& level = levelData();
     if (level._unlockLevel == currLevelNumber()) {
         level.levelUnlock();
@@ -73,7 +77,9 @@ void GAMELayerPlayWin::update(float /*seconds*/) {
 }
 
 void GAMELayerPlayWin::playEffect() {
-    GAMEUtility::playTimeline(nthId(UI_PLAY_WIN_XINGXING_01, _starNum - 1), widget("get_star_node"), Playback::Once);
+    constexpr std::array kStarTimelines{UI_PLAY_WIN_XINGXING_01, UI_PLAY_WIN_XINGXING_02, UI_PLAY_WIN_XINGXING_03};
+    if (_starNum < 1 || _starNum > static_cast<int>(kStarTimelines.size())) return;
+    GAMEUtility::playTimeline(kStarTimelines[_starNum - 1], widget("get_star_node"), Playback::Once);
 }
 
 void GAMELayerPlayWin::btnRestartTouchEvent() { offerLevel(levelData()._currLevel); }

@@ -20,12 +20,12 @@ int priceOf(itemId id) { return GAMEItems::getInstance()->getItemWaiBuPrice(id);
 
 void choose(itemId id) {
     GAMEItems::getInstance()->setItemWaiBuUseTimes(id, 1);
-    currency().addGolds(-priceOf(id));
+    currency().holdGolds(priceOf(id));
 }
 
 void refund(itemId id) {
     GAMEItems::getInstance()->setItemWaiBuUseTimes(id, 0);
-    currency().addGolds(priceOf(id));
+    currency().releaseGolds(priceOf(id));
 }
 
 }  // namespace
@@ -80,6 +80,7 @@ void GAMELayerSelectReady::itemTouchEvent(itemId id, Node& mark) {
 
 void GAMELayerSelectReady::btnStartTouchEvent() {
     events().send(EVENT_PRESSED_SELECT_READY_PLAY);
+    currency().spendHeldGolds();
     GAMESceneManager::getInstance()->gotoPlayScene();
 }
 

@@ -1,5 +1,7 @@
 #include "services/gifts/GiftPopup.h"
 
+#include "engine/storage/SettingsStore.h"
+
 using namespace engine;
 
 void GiftPopup::initGift(GAME_RES_UI_ID layout, std::string_view closedEvent) {
@@ -10,7 +12,11 @@ void GiftPopup::initGift(GAME_RES_UI_ID layout, std::string_view closedEvent) {
 }
 
 void GiftPopup::btnGetTouchEvent() {
-    grant();
+    {
+        // Given, and marked as taken, in one step: never lost, never given twice.
+        const SettingsStore::Batch together;
+        grant();
+    }
     close();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Shorthands.h"
 #include "engine/base/Log.h"
+#include "engine/storage/SettingsStore.h"
 #include "services/GAMELifeManager.h"
 
 using namespace engine;
@@ -33,9 +34,11 @@ bool GAMELayerBuyGems::requireGems(int price) {
     return false;
 }
 
-bool GAMELayerBuyGems::spendGems(int price) {
+bool GAMELayerBuyGems::payGems(int price, const Callback& grant) {
     if (!requireGems(price)) return false;
+    const SettingsStore::Batch together;
     currency().addGems(-price);
+    grant();
     return true;
 }
 

@@ -8,8 +8,8 @@ class GAMELayerBuyGems final : public GAMELayerPopup, public engine::Creatable<G
 public:
     /// Whether the player has that many gems. If not, this shop is pushed.
     [[nodiscard]] static bool requireGems(int price);
-    /// The same, but takes the gems.
-    [[nodiscard]] static bool spendGems(int price);
+    /// The same, and if so exchanges the gems for what `grant` gives, in one step.
+    static bool payGems(int price, const engine::Callback& grant);
 
     bool init();
 

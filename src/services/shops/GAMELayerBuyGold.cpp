@@ -37,7 +37,5 @@ bool GAMELayerBuyGold::init() {
 }
 
 void GAMELayerBuyGold::btnBuyTouchEvent(int gems, int gold) {
-    if (!GAMELayerBuyGems::spendGems(gems)) return;
-    currency().addGolds(gold);
-    _balance.celebrate();
+    if (GAMELayerBuyGems::payGems(gems, [gold] { currency().addGolds(gold); })) _balance.celebrate();
 }

@@ -57,7 +57,6 @@ void GAMELayerBuyItem::btnSubTouchEvent() {
 }
 
 void GAMELayerBuyItem::btnBuyTouchEvent() {
-    if (!GAMELayerBuyGems::spendGems(totalPrice())) return;
-    GAMEItems::getInstance()->addItemNeiBuUseTimes(_itemId, _buyNum);
-    close();
+    const auto grant = [this] { GAMEItems::getInstance()->addItemNeiBuUseTimes(_itemId, _buyNum); };
+    if (GAMELayerBuyGems::payGems(totalPrice(), grant)) close();
 }

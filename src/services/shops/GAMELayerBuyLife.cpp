@@ -34,9 +34,13 @@ bool GAMELayerBuyLife::init() {
 
 void GAMELayerBuyLife::updateGemsNum() { _gemsText->setText(currency().getGemsNumStr()); }
 
+// Like a refill at full lives, three more at the highest maximum cost nothing, and give nothing.
 void GAMELayerBuyLife::btnAddMaxTouchEvent() {
-    if (!GAMELayerBuyGems::spendGems(kAddMaxPrice)) return;
-    GAMELifeManager::getInstance()->addLifeMaxValue(kAddedMaxLives);
+    if (!GAMELayerBuyGems::requireGems(kAddMaxPrice)) return;
+    GAMELifeManager* lives = GAMELifeManager::getInstance();
+    if (lives->_lifeMaxValue < GAMELifeManager::kHighestMaximum) {
+        GAMELayerBuyGems::payGems(kAddMaxPrice, [lives] { lives->addLifeMaxValue(kAddedMaxLives); });
+    }
     close();
 }
 
@@ -44,8 +48,7 @@ void GAMELayerBuyLife::btnFullTouchEvent() {
     if (!GAMELayerBuyGems::requireGems(kRefillPrice)) return;
     GAMELifeManager* lives = GAMELifeManager::getInstance();
     if (const int missing = lives->_lifeMaxValue - lives->_lifeNum; missing > 0) {
-        lives->addLife(missing);
-        currency().addGems(-kRefillPrice);
+        GAMELayerBuyGems::payGems(kRefillPrice, [lives, missing] { lives->addLife(missing); });
     }
     close();
 }

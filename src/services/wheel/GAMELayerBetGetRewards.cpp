@@ -2,7 +2,6 @@
 
 #include "app/Shorthands.h"
 #include "services/GAMEBetSystem.h"
-#include "services/GAMELifeManager.h"
 #include "services/wheel/WheelSectors.h"
 
 using namespace engine;
@@ -17,13 +16,7 @@ bool GAMELayerBetGetRewards::init(int index) {
     return true;
 }
 
-void GAMELayerBetGetRewards::getJiangPinByIndex(int index) {
-    const WheelPrize& prize = kWheelSectors[index].prize;
-    if (prize.freeSpin) GAMEBetSystem::getInstance()->_freePlayTimes = 1;
-    if (prize.gold > 0) currency().addGolds(prize.gold);
-    if (prize.booster != ITEM_NONE) GAMEItems::getInstance()->addItemNeiBuUseTimes(prize.booster, 1);
-    if (prize.lives > 0) GAMELifeManager::getInstance()->addLife(prize.lives);
-}
+void GAMELayerBetGetRewards::getJiangPinByIndex(int index) { GAMEBetSystem::getInstance()->grantPrize(index); }
 
 void GAMELayerBetGetRewards::btnOKTouchEvent() {
     close();

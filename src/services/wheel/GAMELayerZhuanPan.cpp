@@ -1,6 +1,7 @@
 #include "services/wheel/GAMELayerZhuanPan.h"
 
 #include "app/Shorthands.h"
+#include "engine/storage/SettingsStore.h"
 #include "services/GAMEBetSystem.h"
 #include "services/shops/GAMELayerBuyGems.h"
 #include "services/wheel/GAMELayerBetGetRewards.h"
@@ -63,13 +64,18 @@ void GAMELayerZhuanPan::enableSpinButtons(bool enabled) {
 }
 
 void GAMELayerZhuanPan::btnSpinTouchEvent() {
-    if (isTurning()) return;
-    if (hasFreeSpin()) {
-        GAMEBetSystem::getInstance()->freePlayed();
-    } else if (!GAMELayerBuyGems::spendGems(kSpinPrice)) {
-        return;
-    }
+    const bool isFree = hasFreeSpin();
+    if (isTurning() || (!isFree && !GAMELayerBuyGems::requireGems(kSpinPrice))) return;
+
+    // The prize is drawn now and granted when the wheel stops: until then it is owed, and paid for.
+    const SettingsStore::Batch together;
     _zhuanPan->start();
+    if (isFree) {
+        GAMEBetSystem::getInstance()->freePlayed();
+    } else {
+        currency().addGems(-kSpinPrice);
+    }
+    GAMEBetSystem::getInstance()->owePrize(_zhuanPan->overIndex());
     enableSpinButtons(false);
     showSpinButton();
 }

@@ -19,6 +19,8 @@ public:
     void setEndCallBack(std::function<void(int sector)> callBack) { _endCallBack = std::move(callBack); }
 
     bool isRunning() const { return _isRunning; }
+    /// The sector on which the spin ends; -1 before the first.
+    int overIndex() const { return _overIndex; }
     /// Draws a stop and spins to it. Does nothing during a spin.
     void start();
     void spinTo(Stop stop);

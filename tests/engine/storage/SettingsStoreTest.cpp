@@ -52,6 +52,32 @@ TEST_F(SettingsStoreTest, ValuesOfEveryTypeSurviveAKill) {
     EXPECT_THAT(_log.take(), ElementsAre());
 }
 
+TEST_F(SettingsStoreTest, ABatchSurvivesAKillWholeOrNotAtAll) {
+    const auto payAndDie = [&](bool beforeTheEnd) {
+        SettingsStore store = open();
+        {
+            const SettingsStore::Batch outer(store);
+            store.setInt("gems", 49);
+            {
+                const SettingsStore::Batch inner(store);
+                store.setInt("gold", 11'000);
+            }
+            EXPECT_EQ(store.getInt("gold", 0), 11'000);
+            if (beforeTheEnd) std::raise(SIGKILL);
+        }
+        std::raise(SIGKILL);
+    };
+    open().setInt("gems", 50);
+
+    EXPECT_EXIT(payAndDie(true), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(open().getInt("gems", 0), 50);
+    EXPECT_EQ(open().getInt("gold", 0), 0);
+
+    EXPECT_EXIT(payAndDie(false), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(open().getInt("gems", 0), 49);
+    EXPECT_EQ(open().getInt("gold", 0), 11'000);
+}
+
 TEST_F(SettingsStoreTest, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
     open().setInt("gold", 1);
     const std::string damagedWithin = contentOf(SettingsStore::kFileName).replace(4096, 64, 64, 'x');

@@ -7,10 +7,11 @@ A round plays at random, as the monkey does but one exchange at a time: spins of
 answered late, failed or never, boosters chosen before a level and not played, levels played and left, gifts, jumps of
 the clock. A first game A plays every action and keeps its state and a copy of its save after each one. A second
 game B, on a copy of the same start, replays the same commands and is killed with SIGKILL at a random instant of one
-action. Played again on the same save at A's clock after that action, B must have what A has on a fresh start either
-before the action or after it: gold, gems, lives and their maximum, in-play boosters, free spins, unlocked levels and
-stars, and the store was never put aside as damaged. Each fresh start of A's save must also show what A showed, with
-the gold of the pre-level boosters that were chosen while that popup was up given back.
+action, more often one that changed a balance. Played again on the same save at A's clock after that action, B must
+have what A has on a fresh start either before the action or after it: gold, gems, lives and their maximum, in-play
+boosters, free spins, unlocked levels and stars, and the store was never put aside as damaged. A fresh start of A's
+save after each action must also show what A showed, with the gold of the pre-level boosters that were chosen while
+that popup was up given back.
 
 It prints each fault with what repeats it, a table of the actions that were cut short, and a last line of JSON. A
 round that fails keeps its folders beside the build's data, in killrun.
@@ -35,10 +36,13 @@ from pathlib import Path
 STORE = "settings.db"
 START_CLOCK = 1_800_000_000
 KILLS_PER_ROUND = 3
+# Far more than any action takes, even under the sanitizers.
+HANG_SECONDS = 300
 ACTIONS_PER_ROUND = (6, 24)
-# Levels this short run out of moves within a few swaps, so that the out-of-moves offers come often.
+# Levels this short run out of moves within a few swaps, and the even ones are often won, so that their popups come.
 SHORT_LEVELS = range(1, 13)
 SHORT_MOVES = 4
+SHORT_GOALS = 3
 
 BOOSTER_PRICES = (8000, 12000, 15000, 36000)
 BALANCES = ("gold", "gems", "lives", "maxLives", "boosters", "freeSpins", "unlocked", "stars")
@@ -60,12 +64,12 @@ STARTS = [
 BUTTONS = {
     "GAMELayerMainMenu": ["btn_play"],
     "GAMELayerSelect": ["btn_zhuanpan"] * 4 + ["btn_shop", "btn_lifes", "btn_discount"],
-    "GAMELayerZhuanPan": ["btn_spin_free", "btn_spin_gem"] * 3 + ["btn_ok"] * 3 + ["btn_close"],
+    "GAMELayerZhuanPan": ["btn_spin_free", "btn_spin_gem"] * 3 + ["btn_ok"] * 3 + ["btn_close"] * 3,
     "GAMELayerBuyGems": [f"btn_buy_{n}" for n in range(1, 7)] + ["btn_close"],
     "GAMELayerBuyGold": [f"btn_buy_{n}" for n in range(1, 6)] + ["btn_close"],
     "GAMELayerBuyItem": ["btn_add", "btn_sub", "btn_buy", "btn_buy", "btn_close"],
     "GAMELayerBuyLife": ["btn_add_max", "btn_full", "btn_close"],
-    "GAMELayerSelectReady": [f"select_item{n}" for n in range(1, 5)] * 2 + ["btn_get", "btn_play", "btn_close"],
+    "GAMELayerSelectReady": [f"select_item{n}" for n in range(1, 5)] + ["btn_get", "btn_play", "btn_play", "btn_close"],
     "GAMELayerPlay": ["btn_pause", "item1", "item2", "item3", "item4", "btn_item_ok", "btn_item_close", "gold_bag"],
     "GAMELayerPlayPause": ["btn_resume", "btn_retry", "btn_home", "btn_close"],
     "GAMELayerPlayNoMoves": ["btn_goon_gems", "btn_goon_money", "btn_close"],
@@ -101,12 +105,14 @@ class Setup:
         return [self.playtest, "--save", save, "--clock", str(clock), "--data", self.levels, *options]
 
     def write_short_levels(self):
-        """The built levels, with fewer moves."""
+        """The built levels, with fewer moves, and some with smaller goals."""
         built = self.playtest.parent.parent / "data/level"
         (self.levels / "level").mkdir(parents=True)
         for number in SHORT_LEVELS:
             level = (built / f"level{number}.tmx").read_text(encoding="utf-8")
             level = re.sub(r'(<property name="move" value=")\d+', rf"\g<1>{SHORT_MOVES}", level)
+            if number % 2 == 0:
+                level = re.sub(r'(<property name="num\d" value=")\d+', rf"\g<1>{SHORT_GOALS}", level)
             (self.levels / f"level/level{number}.tmx").write_text(level, encoding="utf-8")
 
 
@@ -119,7 +125,9 @@ class Game:
                                             stderr=errors, text=True, bufsize=1)
 
     def run(self, lines):
-        """The answers, or None when the game has died."""
+        """The answers, or None when the game has died or hangs."""
+        watchdog = threading.Timer(HANG_SECONDS, self.process.kill)
+        watchdog.start()
         try:
             self.process.stdin.write("".join(line + "\n" for line in lines))
             self.process.stdin.flush()
@@ -127,6 +135,8 @@ class Game:
             return [json.loads(answer) for answer in answers] if all(answers) else None
         except (BrokenPipeError, json.JSONDecodeError):
             return None
+        finally:
+            watchdog.cancel()
 
     def kill_within(self, lines, delay):
         """Sends the lines and kills the game that much later."""
@@ -226,7 +236,7 @@ class Action:
 def choose(state, asked, rng):
     """The next action, from what is on top; `asked` holds the products that await the store's answer."""
     top = state["popups"][-1] if state["popups"] else state["screen"]
-    if asked and rng.random() < 0.3:
+    if asked and rng.random() < 0.5:
         product = asked.pop(rng.randrange(len(asked))) if rng.random() < 0.9 else rng.choice(PRODUCTS)
         return Action("store answer", [f"native {rng.choice(['buyItemOk'] * 2 + ['buyItemFail'])} {product}"])
     roll = rng.random()
@@ -275,6 +285,7 @@ class Round:
         self.faults = []
         self.outcomes = Counter()
         self.refs = {}
+        self.restart_losses = set()
 
     def snapshot(self, index):
         return self.folder / f"a{index}"
@@ -351,9 +362,19 @@ class Round:
                                            f"{differences(found, balances(after))} after it", kill)
         if is_fresh(found) and not is_fresh(before) and not is_fresh(after):
             self.fault(f"action {index}", "a kill brings back a fresh install", kill)
-        owed = account(self.played.state(index))
-        if balances(after) != owed:
-            self.fault(f"action {index}", f"a restart alone leaves {differences(balances(after), owed)}")
+
+    def restart(self, index):
+        """A fresh start after an action, at its clock, must show what the game showed, less what it gives back."""
+        state = self.played.state(index)
+        started, owed = self.reference(index, state["clock"]), account(state)
+        if started is None:
+            self.fault(f"action {index}", "the game does not start again")
+        elif balances(started) != owed:
+            # The same loss stays on through the actions that follow, and is told once.
+            names = tuple(name for name in BALANCES if started[name] != owed[name])
+            if names not in self.restart_losses:
+                self.restart_losses.add(names)
+                self.fault(f"action {index}", f"a restart alone leaves {differences(balances(started), owed)}")
 
     def kill_points(self, kills):
         """Actions that changed what is stored, or what is owed, are cut short more often than the others."""
@@ -368,6 +389,8 @@ class Round:
     def run(self):
         try:
             self.play(self.rng.randint(*ACTIONS_PER_ROUND))
+            for index in range(1, len(self.played.actions)):
+                self.restart(index)
             for index in self.kill_points(self.kills):
                 self.kill(index)
         except (RuntimeError, subprocess.CalledProcessError) as error:
@@ -389,7 +412,8 @@ class Round:
             if kill:
                 lines.append(f"    killed {kill[1] * 1000:.1f} ms into it, of {self.played.seconds[index] * 1000:.1f}")
             lines.append(f"    start: playtest --clock {START_CLOCK} {' '.join(self.start)}; "
-                         f"again: tools/killrun.py PLAYTEST --seed {self.seed} --round {self.number} --kills {self.kills}")
+                         f"again: tools/killrun.py PLAYTEST --seed {self.seed} --round {self.number} "
+                         f"--kills {self.kills}")
             for number, action in enumerate(self.played.actions[1:index + 1], 1):
                 lines.append(f"    {number:3} {'; '.join(action.commands):40} -> {brief(self.played.state(number))}")
         return lines
@@ -420,7 +444,7 @@ def main():
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
-    parser.add_argument("--round", type=int, help=f"plays only this round of the seed, with up to {KILLS_PER_ROUND} kills")
+    parser.add_argument("--round", type=int, help=f"plays that round alone, with up to {KILLS_PER_ROUND} kills")
     arguments = parser.parse_args()
     playtest = arguments.playtest.resolve()
     setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}")

@@ -5,13 +5,13 @@
 
 A round plays at random, as the monkey does but one exchange at a time: spins of the wheel, the shops, store purchases
 answered late, failed or never, boosters chosen before a level and not played, levels played and left, gifts, jumps of
-the clock. A first game A plays every action and keeps its state and a copy of its save after each one. A second
-game B, on a copy of the same start, replays the same commands and is killed with SIGKILL at a random instant of one
-action, more often one that changed a balance. Played again on the same save at A's clock after that action, B must
-have what A has on a fresh start either before the action or after it: gold, gems, lives and their maximum, in-play
-boosters, free spins, unlocked levels and stars, and the store was never put aside as damaged. A fresh start of A's
-save after each action must also show what A showed, with the gold of the pre-level boosters that were chosen while
-that popup was up given back.
+the clock. A first game A plays every action and keeps its state and a copy of its save after each one. A second game B,
+on a copy of the same start, replays the same commands and is killed with SIGKILL at a random instant of one action,
+more often one that changed a balance. Played again on the same save at A's clock after that action, B must have what A
+has on a fresh start either before the action or after it: gold, gems, lives and their maximum, in-play boosters, free
+spins, gifts taken, unlocked levels and stars, and the store was never put aside as damaged. A fresh start of A's save
+after each action must also show what A showed, with the gold of the pre-level boosters that were chosen while that
+popup was up given back.
 
 It prints each fault with what repeats it, a table of the actions that were cut short, and a last line of JSON. A
 round that fails keeps its folders beside the build's data, in killrun.
@@ -45,7 +45,8 @@ SHORT_MOVES = 4
 SHORT_GOALS = 3
 
 BOOSTER_PRICES = (8000, 12000, 15000, 36000)
-BALANCES = ("gold", "gems", "lives", "maxLives", "boosters", "freeSpins", "unlocked", "stars")
+# A gift that is taken but not marked as taken would be given again.
+BALANCES = ("gold", "gems", "lives", "maxLives", "boosters", "freeSpins", "giftsTaken", "unlocked", "stars")
 DEFAULTS = {"gold": 10000, "gems": 50, "unlocked": 1}
 PRODUCTS = ["com.tarvellumbry." + name for name in
             ("gems25", "gems80", "gems135", "gems275", "gems575", "gems1475", "gems80.dis", "moves", "premoves")]

@@ -8,6 +8,7 @@
 #include "screens/popups/GAMELayerPopup.h"
 #include "screens/tutorial/GAMEHelpSystem.h"
 #include "services/GAMEBetSystem.h"
+#include "services/GAMEBuyDiscountSystem.h"
 #include "services/GAMELifeManager.h"
 
 namespace playtest {
@@ -54,6 +55,8 @@ GameState readGameState() {
                     .unlocked = GAMEDataManager::_dataLevel->_unlockLevel,
                     .stars = GAMEDataManager::_dataStar->_totalStars,
                     .freeSpins = GAMEBetSystem::getInstance()->_freePlayTimes,
+                    .giftsTaken = {GAMEBuyDiscountSystem::getInstance()->_hasGotGiftPack,
+                                   GAMEBuyDiscountSystem::getInstance()->_hasGotGiftGold},
                     .clock = GAMEUtility::getTimeSecondsNow()};
     if (const GAMELayer* screen = currentScreen()) state.screen = classNameOf(*screen);
     for (const GAMELayerPopup* popup : GAMELayerPopup::layerPopupStack()) state.popups.push_back(classNameOf(*popup));

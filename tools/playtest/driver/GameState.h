@@ -52,6 +52,8 @@ struct GameState {
     std::vector<int> chosen;
     /// The lucky wheel's, 0 or 1.
     int freeSpins = 0;
+    /// The gift pack and the gold gift, 1 for each that has been taken.
+    std::vector<int> giftsTaken;
     /// The game's wall clock, in whole seconds.
     int clock = 0;
     /// Nothing off the play screen.

@@ -50,6 +50,7 @@ JsonText::Members membersOf(const GameState& state) {
         {"boosters", state.boosters},
         {"chosen", state.chosen},
         {"freeSpins", state.freeSpins},
+        {"giftsTaken", state.giftsTaken},
         {"clock", state.clock},
         {"level", state.level ? toJson(*state.level) : JsonText()},
     };

@@ -38,6 +38,17 @@ class ScriptTest(unittest.TestCase):
         self.assertEqual(state["level"]["goals"], [{"name": "normal1", "need": 9, "got": 0, "label": "9"}])
         self.assertTrue(picture.read_bytes().startswith(b"\x89PNG"))
 
+    def test_the_state_tells_the_clock_the_lives_free_spins_gifts_and_chosen_boosters(self):
+        status, answers = run("settle; tap btn_play; settle; tap level_5; settle; tap btn_get; settle; tap select_item2; "
+                              "settle; state", "--set", "3=5", "--set", "5=8", "--set", "11=-1", "--clock", "1000")
+        self.assertEqual(status, 0)
+        state = answers[-1]
+        self.assertEqual((state["gold"], state["chosen"], state["giftsTaken"]), (8000, [0, 1, 0, 0], [0, 1]))
+        self.assertEqual(state["maxLives"], 8)
+        # The last free spin was at 0: the next is due at 14400.
+        self.assertEqual((state["clock"], state["freeSpins"]), (1004, 0))
+        self.assertEqual(run("clock 14400; settle; state", "--set", "3=8", "--clock", "1000")[1][-1]["freeSpins"], 1)
+
     def test_a_bad_command_fails_and_the_run_goes_on(self):
         bad = ["dance", "frames", "frames 1.5", "frames 1 2", "tap nothing", "swap 0 0 0 1", "level 0", "level 205",
                "host pay maybe", "native exit"]

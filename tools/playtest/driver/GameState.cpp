@@ -1,11 +1,14 @@
 #include "playtest/driver/GameState.h"
 
+#include "app/GAMEUtility.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
 #include "data/GAMEDataManager.h"
 #include "playtest/driver/OnScreen.h"
 #include "screens/popups/GAMELayerPopup.h"
 #include "screens/tutorial/GAMEHelpSystem.h"
+#include "services/GAMEBetSystem.h"
+#include "services/GAMEBuyDiscountSystem.h"
 #include "services/GAMELifeManager.h"
 
 namespace playtest {
@@ -48,12 +51,18 @@ GameState readGameState() {
                     .gold = GAMEDataManager::_dataCurrency->_goldsNum,
                     .gems = GAMEDataManager::_dataCurrency->_gemsNum,
                     .lives = GAMELifeManager::getInstance()->_lifeNum,
+                    .maxLives = GAMELifeManager::getInstance()->_lifeMaxValue,
                     .unlocked = GAMEDataManager::_dataLevel->_unlockLevel,
-                    .stars = GAMEDataManager::_dataStar->_totalStars};
+                    .stars = GAMEDataManager::_dataStar->_totalStars,
+                    .freeSpins = GAMEBetSystem::getInstance()->_freePlayTimes,
+                    .giftsTaken = {GAMEBuyDiscountSystem::getInstance()->_hasGotGiftPack,
+                                   GAMEBuyDiscountSystem::getInstance()->_hasGotGiftGold},
+                    .clock = GAMEUtility::getTimeSecondsNow()};
     if (const GAMELayer* screen = currentScreen()) state.screen = classNameOf(*screen);
     for (const GAMELayerPopup* popup : GAMELayerPopup::layerPopupStack()) state.popups.push_back(classNameOf(*popup));
     for (const itemId id : kNeiBuItems)
         state.boosters.push_back(GAMEItems::getInstance()->getItemNeiBuLeftUseTimes(id));
+    for (const itemId id : kWaiBuItems) state.chosen.push_back(GAMEItems::getInstance()->getItemWaiBuLeftUseTimes(id));
     if (const GAMEWorld* world = GAMEWorld::getCurrGameWorld()) state.level = readLevel(*world);
     return state;
 }

@@ -43,10 +43,19 @@ struct GameState {
     int gold = 0;
     int gems = 0;
     int lives = 0;
+    int maxLives = 0;
     int unlocked = 0;
     int stars = 0;
     /// The owned counts of the four in-play boosters.
     std::vector<int> boosters;
+    /// Of the four pre-level boosters, 1 for each that is chosen and paid for, else 0.
+    std::vector<int> chosen;
+    /// The lucky wheel's, 0 or 1.
+    int freeSpins = 0;
+    /// The gift pack and the gold gift, 1 for each that has been taken.
+    std::vector<int> giftsTaken;
+    /// The game's wall clock, in whole seconds.
+    int clock = 0;
     /// Nothing off the play screen.
     std::optional<LevelState> level;
 };

@@ -44,9 +44,14 @@ JsonText::Members membersOf(const GameState& state) {
         {"gold", state.gold},
         {"gems", state.gems},
         {"lives", state.lives},
+        {"maxLives", state.maxLives},
         {"unlocked", state.unlocked},
         {"stars", state.stars},
         {"boosters", state.boosters},
+        {"chosen", state.chosen},
+        {"freeSpins", state.freeSpins},
+        {"giftsTaken", state.giftsTaken},
+        {"clock", state.clock},
         {"level", state.level ? toJson(*state.level) : JsonText()},
     };
 }

@@ -24,12 +24,10 @@ bool hasReachedWheel() { return levelData()._unlockLevel > kLevelsWithoutWheel; 
 }  // namespace
 
 GAMEBetSystem::GAMEBetSystem()
-    : _isBetOpen(hasReachedWheel()),
-      _lastFreeTime(saves().getIntSave(SAVE_BET_LAST_FREE_TIME, 0)),
-      _owedPrize(saves().getIntSave(SAVE_BET_OWED_PRIZE, kNoPrize)) {
+    : _isBetOpen(hasReachedWheel()), _lastFreeTime(saves().getIntSave(SAVE_BET_LAST_FREE_TIME, 0)) {
     if (GAMEUtility::getSecondsSince(_lastFreeTime) >= kFreeInterval) _freePlayTimes = 1;
     // The game ended while the wheel turned.
-    if (_owedPrize != kNoPrize) grantPrize(_owedPrize);
+    if (const int owed = saves().getIntSave(SAVE_BET_OWED_PRIZE, kNoPrize); owed != kNoPrize) grantPrize(owed);
     startUpdates();
 }
 
@@ -52,10 +50,7 @@ void GAMEBetSystem::freePlayed() {
     saves().setIntSave(SAVE_BET_LAST_FREE_TIME, _lastFreeTime);
 }
 
-void GAMEBetSystem::owePrize(int sector) {
-    _owedPrize = sector;
-    saves().setIntSave(SAVE_BET_OWED_PRIZE, sector);
-}
+void GAMEBetSystem::owePrize(int sector) { saves().setIntSave(SAVE_BET_OWED_PRIZE, sector); }
 
 void GAMEBetSystem::grantPrize(int sector) {
     const SettingsStore::Batch together;

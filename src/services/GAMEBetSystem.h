@@ -14,7 +14,8 @@ public:
     /// Such as "3:59:07"; empty unless the player is waiting for a free spin.
     std::string getNextFreeLeftTimeStr() const;
 
-    /// A spin has been paid for, and will stop on this sector. The caller stores both together.
+    /// A spin has been paid for, and will stop on this sector: its prize is owed until the wheel stops, or until the
+    /// next start if the game ends before. The caller stores both together.
     void owePrize(int sector);
     /// Grants the prize of the sector on which the wheel has stopped, and owes nothing more.
     void grantPrize(int sector);
@@ -25,8 +26,6 @@ public:
     int _lastFreeTime;
     /// 0 or 1.
     int _freePlayTimes = 0;
-    /// Granted when the wheel stops, or at the next start if the game ends before.
-    int _owedPrize;
 
 private:
     friend Service;

@@ -10,10 +10,7 @@ namespace engine {
 
 SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder / kFileName) {}
 
-SettingsStore::~SettingsStore() {
-    _heldBack = 0;
-    flush();
-}
+SettingsStore::~SettingsStore() { flush(); }
 
 int SettingsStore::getInt(const std::string& key, int fallback) {
     return parseNumber<int>(getString(key)).value_or(fallback);

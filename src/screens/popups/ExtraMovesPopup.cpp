@@ -11,7 +11,8 @@ void ExtraMovesPopup::initOffer(GAME_RES_UI_ID layout) {
 // Otherwise the level would resume, and ask again at once, before anyone could read the message.
 GAMELayerCommonPopup* ExtraMovesPopup::reportFailedPurchase() {
     GAMELayerCommonPopup* message = GAMELayerPopup::reportFailedPurchase();
-    if (message) message->holdLevelPause(std::move(_levelPause));
+    // Unless another popup had come up, the message has taken this one's place.
+    if (message && isClosing()) message->holdLevelPause(std::move(_levelPause));
     return message;
 }
 

@@ -175,9 +175,13 @@ TEST_F(RoadTest, BoostersChosenWhenTheGameEndsAreRefundedAtTheNextStart) {
     tap("select_item1");
     tap("select_item2");
     EXPECT_EQ(state().gold, 0);
+    // Gold bought meanwhile is the player's whatever happens.
+    tap("select_item3");
+    tap("btn_buy_1");
+    EXPECT_EQ(std::pair(state().gold, state().gems), std::pair(1'000, kFirstGems - 1));
     for (int run = 0; run < 2; ++run) {
         start();
-        EXPECT_EQ(state().gold, 20'000) << run;
+        EXPECT_EQ(std::pair(state().gold, state().gems), std::pair(21'000, kFirstGems - 1)) << run;
     }
 
     tap("btn_play");
@@ -185,7 +189,7 @@ TEST_F(RoadTest, BoostersChosenWhenTheGameEndsAreRefundedAtTheNextStart) {
     tap("select_item3");
     hammer("btn_play");
     start();
-    EXPECT_EQ(state().gold, 5'000);
+    EXPECT_EQ(state().gold, 6'000);
 }
 
 TEST_F(RoadTest, BoostersAreLockedUntilFiveLevelsAre) {

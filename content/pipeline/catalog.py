@@ -2,6 +2,7 @@
 
 import json
 import plistlib
+import re
 
 from pipeline import proofreading
 from pipeline.errors import ContentError
@@ -9,6 +10,7 @@ from pipeline.languages import ENGLISH, LANGUAGES, load_strings, localized_path
 from pipeline.recipes import Computed, Drawing, Literal
 
 DATA_FOLDERS = ("images/", "ui/", "effect/", "fonts/", "particle/", "skeleton/")
+DOLLARS = re.compile(r"\$(?P<units>\d+)\.(?P<cents>\d\d)")
 
 
 def _map_strings(value, change):
@@ -69,8 +71,13 @@ class Catalog:
         return self._strings[language].get(key, key)
 
     def shown(self, text, language):
-        """What a text of a node file reads in the language: "@section.key" stands for that string."""
-        return self.string(text[1:], language) if text.startswith("@") else text
+        """What a text of a node file reads in the language: "@section.key" stands for that string, and an amount in
+        dollars such as "$0.99" is written as the language writes one."""
+        if text.startswith("@"):
+            return self.string(text[1:], language)
+        if amount := DOLLARS.fullmatch(text):
+            return self.string("money.dollars", language).format(**amount.groupdict())
+        return text
 
     def path_in(self, path, language):
         """The language's own version of a file where it has one, else the shared file."""

@@ -8,6 +8,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 
 from kit import typesetting
 from pipeline import proofreading
+from pipeline.catalog import Catalog
 from pipeline.languages import LANGUAGES
 
 NO_BREAK = "\u00a0"
@@ -81,6 +82,14 @@ class WordsTest(unittest.TestCase):
             "strings/pt.toml: play.pitch breaks 'Toque-me' over two lines in ui/popup.csb",
             "strings/de.toml: play.title does not fit its 400 x 40 label at size 30 in ui/popup.csb",
         ])
+
+    def test_prices_are_written_as_each_language_writes_dollars(self):
+        catalog = Catalog()
+        self.assertEqual(catalog.shown("$19.99", "en"), "$19.99")
+        self.assertEqual(catalog.shown("$19.99", "de"), f"19,99{NO_BREAK}$")
+        self.assertEqual(catalog.shown("$19.99", "pt"), f"US${NO_BREAK}19,99")
+        self.assertEqual(catalog.shown("19.99", "de"), "19.99")
+        self.assertEqual(catalog.shown("@play.ok", "de"), "OK")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 """What a reader would find wrong with the words, where a rule can find it: typography that a language asks for, and
-labels that their words overflow."""
+labels whose words overflow them or break a hyphenated word."""
 
 import re
 from typing import NamedTuple

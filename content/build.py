@@ -29,6 +29,7 @@ def main():
     try:
         for module in declaring_modules():
             module.declare(catalog)
+        catalog.proofread()
         catalog.translate_node_files()
         tables.declare_tables(catalog)
         if catalog.faults:

@@ -2,12 +2,15 @@
 
 import json
 import plistlib
+import re
 
+from pipeline import proofreading
 from pipeline.errors import ContentError
 from pipeline.languages import ENGLISH, LANGUAGES, load_strings, localized_path
 from pipeline.recipes import Computed, Drawing, Literal
 
 DATA_FOLDERS = ("images/", "ui/", "effect/", "fonts/", "particle/", "skeleton/")
+DOLLARS = re.compile(r"\$(?P<units>\d+)\.(?P<cents>\d\d)")
 
 
 def _map_strings(value, change):
@@ -47,7 +50,7 @@ class Catalog:
         self.aliases[picture_path(name)] = picture_path(related)
 
     def node_file(self, path, document):
-        """Declares a node or skeleton file. A string "@section.key" in it stands for that string's translation."""
+        """Declares a node or skeleton file. Its texts are translated as `shown` says."""
         if path in self._node_files:
             raise ContentError(f"{path} is declared twice")
         self._node_files[path] = document
@@ -67,6 +70,15 @@ class Catalog:
             self._fault(f"strings/{language}.toml has no {key}")
         return self._strings[language].get(key, key)
 
+    def shown(self, text, language):
+        """What a text of a node file reads in the language: "@section.key" stands for that string, and an amount in
+        dollars such as "$0.99" is written as the language writes one."""
+        if text.startswith("@"):
+            return self.string(text[1:], language)
+        if amount := DOLLARS.fullmatch(text):
+            return self.string("money.dollars", language).format(**amount.groupdict())
+        return text
+
     def path_in(self, path, language):
         """The language's own version of a file where it has one, else the shared file."""
         localized = localized_path(path, language)
@@ -75,6 +87,13 @@ class Catalog:
     def require(self, path, user):
         if path not in self.outputs:
             self._fault(f"{user} names {path}, which nothing makes")
+
+    def proofread(self):
+        """Faults in the words that need no eye to find; see pipeline/proofreading.py."""
+        for fault in proofreading.typography(self._strings):
+            self._fault(fault)
+        for fault in proofreading.layout(self._node_files, self.shown):
+            self._fault(fault)
 
     def translate_node_files(self):
         """Writes each node file in English, and in every language in which it comes out differently."""
@@ -90,10 +109,8 @@ class Catalog:
 
     def _translated(self, document, path, language):
         def translate(text):
-            if text.startswith("@"):
-                return self.string(text[1:], language)
             if not text.startswith(DATA_FOLDERS):
-                return text
+                return self.shown(text, language)
             if text in self._node_files:
                 self._translate(text)
             self.require(text, path)

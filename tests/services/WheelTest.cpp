@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/Twister.h"
 #include "services/GAMEBetSystem.h"
 #include "services/wheel/GAMEZhuanPan.h"
@@ -137,6 +139,21 @@ TEST_F(WheelTest, TheFreeSpinCannotBeLeftAndTheNextNeedsAGem) {
     pressBack();
     EXPECT_THAT(state().popups, IsEmpty());
     EXPECT_EQ(_driver->platform().audio().music(), "sound/android/music_select_main.ogg");
+}
+
+TEST_F(WheelTest, AFreeSpinIsCalledSoInTheWordsOfTheLanguage) {
+    std::set<std::string> words;
+    for (const auto language :
+         {engine::Language::Chinese, engine::Language::Russian, engine::Language::Spanish, engine::Language::Portuguese,
+          engine::Language::German, engine::Language::French, engine::Language::Japanese, engine::Language::Korean}) {
+        _options.device.language = language;
+        _options.settings[SAVE_UNLOCK_LEVEL] = 8;
+        startOnMap();
+        words.insert(text("time_text"));
+    }
+    EXPECT_EQ(words.size(), 8);
+    EXPECT_FALSE(words.contains("Free"));
+    EXPECT_FALSE(words.contains(""));
 }
 
 }  // namespace

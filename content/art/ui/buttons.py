@@ -67,7 +67,7 @@ def badge(shades):
 
 def declare(catalog):
     catalog.picture("ui_button_01", wide_plate(240, 88, GO))
-    catalog.picture("ui_button_01_1", wide_plate(150, 62, GO))
+    catalog.picture("ui_button_01_1", wide_plate(162, 62, GO))
     catalog.picture("ui_button_02", wide_plate(240, 88, HONEY))
     catalog.picture("ui_button_03", round_plate(84, BERRY))
     catalog.picture("ui_button_04", round_plate(84, GO))

@@ -13,6 +13,10 @@ _SIZE = 46
 _RIBBON_ROOM = 336
 # The level's number stands beside this word.
 _LEVEL_ROOM = 180
+# The badge of the new game's icon is set as small as the English word once was, and grows for a longer word as far as
+# the map's edge allows the icon's pulse.
+_BADGE_SIZE = 36
+_BADGE_ROOM = 124
 _MARGIN = 7
 _EDGE = "#8a1c50"
 
@@ -44,16 +48,17 @@ def _embossed(text, size=_SIZE, room=None):
     return lip + lettering(text, size, linear(WHITE, WHITE, CREAM.base), outlines, room)
 
 
-def _title(text, room=_RIBBON_ROOM):
-    width = 2 * math.ceil(min(room, text_width(text, _SIZE)) / 2 + _MARGIN)
-    return document(width, 72, _embossed(text, room=room), centred=True)
+def _title(text, room=_RIBBON_ROOM, size=_SIZE):
+    width = 2 * math.ceil(min(room, text_width(text, size)) / 2 + _MARGIN)
+    return document(width, 72, _embossed(text, size, room), centred=True)
 
 
 def declare(catalog):
     for name, key in TITLES.items():
         catalog.word_picture(name, key, _title)
     catalog.word_picture("ui_level_text", "play.level", functools.partial(_title, room=_LEVEL_ROOM))
-    catalog.word_picture("new_game_text", "play.new_game", functools.partial(_title, room=76))
+    badge = functools.partial(_title, room=_BADGE_ROOM, size=_BADGE_SIZE)
+    catalog.word_picture("new_game_text", "play.new_game", badge)
     for name, size in (("ribbon_num", _SIZE), ("moves_num", 58)):
         glyph = functools.partial(_embossed, size=size)
         declare_bitmap_font(catalog, name, "0123456789", glyph, size, margin=_MARGIN, tracking=2)

@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSpinPrice = 1;
+/// What the countdown says while a spin is free, where the node file gives no word of its language in "free_text".
+constexpr const char* kFreeWord = "Free";
 
 bool hasFreeSpin() { return GAMEBetSystem::getInstance()->_freePlayTimes > 0; }
 
@@ -23,6 +25,8 @@ bool GAMELayerZhuanPan::init() {
     bindButton("btn_close", [this] { btnCloseTouchEvent(); });
     _timeText = &widget<Label>("time_text");
     _timeText->setText("");
+    _freeWord = widget<Label>("free_text").text();
+    if (_freeWord.empty()) _freeWord = kFreeWord;
     initZhuanPan();
     showSpinButton();
     startUpdates();
@@ -50,7 +54,7 @@ void GAMELayerZhuanPan::close() {
 
 void GAMELayerZhuanPan::update(float /*seconds*/) {
     showSpinButton();
-    _timeText->setText(hasFreeSpin() ? "Free" : GAMEBetSystem::getInstance()->getNextFreeLeftTimeStr());
+    _timeText->setText(hasFreeSpin() ? _freeWord : GAMEBetSystem::getInstance()->getNextFreeLeftTimeStr());
 }
 
 void GAMELayerZhuanPan::showSpinButton() {

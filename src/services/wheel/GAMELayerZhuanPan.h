@@ -28,4 +28,5 @@ private:
     engine::Button* _spinFreeButton = nullptr;
     engine::Button* _spinGemButton = nullptr;
     engine::Label* _timeText = nullptr;
+    std::string _freeWord;
 };

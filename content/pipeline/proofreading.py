@@ -1,0 +1,103 @@
+"""What a reader would find wrong with the words, where a rule can find it: typography that a language asks for, and
+labels whose words overflow them or break a hyphenated word."""
+
+import re
+from typing import NamedTuple
+
+from kit import typesetting
+from pipeline.languages import LANGUAGES
+
+# (the languages, what is wrong, where it is wrong)
+TYPOGRAPHY = (
+    (("ru", "es", "pt", "de", "fr"), "parts a number from what it counts with a plain space",
+     re.compile(r"\d (?:[^\W\d_]|[$%])")),
+    (("fr",), 'sets a plain space before "!", "?", ":" or ";"', re.compile(r" [!?:;]")),
+    (("zh", "ja"), 'has a half-width "!" or "?"', re.compile(r"[!?]")),
+)
+# The engine's, for a label that gives none.
+DEFAULT_FONT_SIZE = 24
+# Labels that the game fills with one of several strings name the first in their node files.
+ALTERNATIVES = {
+    f"@text.{kind}_1": tuple(f"@text.{kind}_{number}" for number in range(2, 5)) for kind in ("item_name", "item_describe")
+}
+
+
+class Style(NamedTuple):
+    font_size: float
+    box: tuple
+    outline: float
+
+
+def typography(strings):
+    """`strings` holds each language's table."""
+    for languages, fault, pattern in TYPOGRAPHY:
+        for language in languages:
+            for key, text in strings[language].items():
+                if pattern.search(text):
+                    yield f"strings/{language}.toml: {key} {fault}"
+
+
+def layout(node_files, shown):
+    """Words that would have to shrink to fit the box of their label, or would break a hyphenated word over two
+    lines. `shown(text, language)` is what a label's text reads in the language."""
+    seen = set()
+    for path, text, style in _label_texts(node_files):
+        for language in LANGUAGES:
+            words = shown(text, language)
+            if (words, style) in seen:
+                continue
+            seen.add((words, style))
+            if fault := _fault(words, style):
+                where = f"strings/{language}.toml: {text[1:]}" if text.startswith("@") else f"{path}: {words!r}"
+                yield f"{where} {fault} in {path}"
+
+
+def _fault(words, style):
+    if not typesetting.fits(words, *style):
+        return f"does not fit its {style.box[0]:g} x {style.box[1]:g} label at size {style.font_size:g}"
+    lines = [line.text for line in typesetting.lines(words, (style.box[0] - 2 * style.outline) / style.font_size)]
+    for line, following in zip(lines, lines[1:]):
+        if line.endswith("-") and following[:1].isalpha():
+            return f"breaks {line.rsplit(' ', 1)[-1] + following.split(' ', 1)[0]!r} over two lines"
+    return None
+
+
+def _label_texts(node_files):
+    for path, document in node_files.items():
+        if "root" in document:
+            for label in _labels(_expanded(document["root"], node_files)):
+                style = Style(label.get("fontSize", DEFAULT_FONT_SIZE), tuple(label["box"]),
+                              label.get("outline", {}).get("width", 0))
+                for text in (label["text"], *ALTERNATIVES.get(label["text"], ())):
+                    yield path, text, style
+
+
+def _labels(node):
+    if node["type"] == "text" and node.get("text") and "box" in node:
+        yield node
+    for child in node["children"]:
+        yield from _labels(child)
+
+
+def _expanded(node, node_files):
+    """The node as the engine reads it: a nested file's root, with the node's own members put over it."""
+    nested = node_files.get(node.get("file"))
+    built = _expanded(nested["root"], node_files) if nested else {"type": node.get("type", "node"), "children": []}
+    _change(built, node, node_files)
+    return built
+
+
+def _change(built, members, node_files):
+    # Names are looked up before anything changes, as a change may rename a node.
+    targets = [(_find(built, name), change) for name, change in members.get("set", {}).items()]
+    for target, change in targets:
+        if target:
+            _change(target, change, node_files)
+    built.update((key, value) for key, value in members.items() if key not in ("type", "file", "set", "children"))
+    built["children"] += [_expanded(child, node_files) for child in members.get("children", [])]
+
+
+def _find(node, name):
+    if node.get("name") == name:
+        return node
+    return next((found for child in node["children"] if (found := _find(child, name))), None)

@@ -1,0 +1,96 @@
+"""The words are set as the game sets them, and the build refuses what a reader of the language would."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
+
+from kit import typesetting
+from pipeline import proofreading
+from pipeline.catalog import Catalog
+from pipeline.languages import LANGUAGES
+
+NO_BREAK = "\u00a0"
+
+
+def typography_faults(language, text):
+    tables = {each: {} for each in LANGUAGES} | {language: {"play.pitch": text}}
+    return list(proofreading.typography(tables))
+
+
+class WordsTest(unittest.TestCase):
+    def test_lines_end_where_the_engine_lets_them(self):
+        cases = (
+            ("a French space stays before its mark", "Bien ! Super !", ["Bien !", "Super !"]),
+            ("a no-break space holds a number to its word", f"Encore 5{NO_BREAK}coups", ["Encore", f"5{NO_BREAK}coups"]),
+            ("a hyphen may end a line", "Aligne-le", ["Aligne-", "le"]),
+            ("Chinese breaks between characters, not before a mark", "糖果。糖果", ["糖", "果。", "糖", "果"]),
+            ("a line feed ends a line", "a\nb c", ["a", "b", "c"]),
+        )
+        for case, text, lines in cases:
+            with self.subTest(case):
+                self.assertEqual([line.text for line in typesetting.lines(text, room=0.1)], lines)
+
+    def test_a_box_holds_what_fits_at_the_labels_own_size(self):
+        one_line = typesetting.width("Spin") * 40
+        self.assertTrue(typesetting.fits("Spin", 40, (one_line + 1, 50)))
+        self.assertFalse(typesetting.fits("Spin", 40, (one_line - 1, 50)))
+        self.assertFalse(typesetting.fits("Spin", 40, (one_line + 1, 50), outline=1))
+        two_lines = typesetting.line_height() * 40 * 2
+        self.assertTrue(typesetting.fits("Spin\nSpin", 40, (one_line + 1, two_lines + 1)))
+        self.assertFalse(typesetting.fits("Spin\nSpin", 40, (one_line + 1, two_lines - 1)))
+
+    def test_typography_of_each_language(self):
+        cases = (
+            ("ru", "Добавляет 5 ходов.", True),
+            ("ru", f"Добавляет 5{NO_BREAK}ходов.", False),
+            ("de", "0,99 $", True),
+            ("pt", "+ 2 horas", True),
+            ("en", "Gives you 5 more moves.", False),
+            ("fr", "Bien !", True),
+            ("fr", f"Bien{NO_BREAK}!", False),
+            ("zh", "不错!", True),
+            ("zh", "不错！", False),
+            ("ja", "いいね?", True),
+            ("ko", "좋아요!", False),
+        )
+        for language, text, faulty in cases:
+            with self.subTest(language=language, text=text):
+                faults = typography_faults(language, text)
+                self.assertEqual(bool(faults), faulty, faults)
+                if faulty:
+                    self.assertIn(f"strings/{language}.toml: play.pitch", faults[0])
+
+    def test_labels_are_checked_in_every_language_through_their_nested_files(self):
+        node_files = {
+            "ui/parts/caption.csb": {"root": {"type": "text", "name": "caption", "box": [400, 40], "fontSize": 30}},
+            "ui/popup.csb": {"root": {"children": [
+                {"file": "ui/parts/caption.csb", "set": {"caption": {"text": "@play.pitch", "box": [120, 80]}}},
+                {"file": "ui/parts/caption.csb", "text": "@play.title"},
+            ]}},
+        }
+        words = {
+            ("@play.pitch", "en"): "Spin",
+            ("@play.pitch", "ru"): "Прокрутить колесо",
+            ("@play.pitch", "pt"): "Toque-me",
+            ("@play.title", "de"): "Zeitbomben zählen mit jedem Zug herunter",
+        }
+        faults = list(proofreading.layout(node_files, lambda text, language: words.get((text, language), "Ok")))
+        self.assertEqual(faults, [
+            "strings/ru.toml: play.pitch does not fit its 120 x 80 label at size 30 in ui/popup.csb",
+            "strings/pt.toml: play.pitch breaks 'Toque-me' over two lines in ui/popup.csb",
+            "strings/de.toml: play.title does not fit its 400 x 40 label at size 30 in ui/popup.csb",
+        ])
+
+    def test_prices_are_written_as_each_language_writes_dollars(self):
+        catalog = Catalog()
+        self.assertEqual(catalog.shown("$19.99", "en"), "$19.99")
+        self.assertEqual(catalog.shown("$19.99", "de"), f"19,99{NO_BREAK}$")
+        self.assertEqual(catalog.shown("$19.99", "pt"), f"US${NO_BREAK}19,99")
+        self.assertEqual(catalog.shown("19.99", "de"), "19.99")
+        self.assertEqual(catalog.shown("@play.ok", "de"), "OK")
+
+
+if __name__ == "__main__":
+    unittest.main()

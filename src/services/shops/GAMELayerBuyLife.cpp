@@ -34,21 +34,22 @@ bool GAMELayerBuyLife::init() {
 
 void GAMELayerBuyLife::updateGemsNum() { _gemsText->setText(currency().getGemsNumStr()); }
 
-// Like a refill at full lives, three more at the highest maximum cost nothing, and give nothing.
 void GAMELayerBuyLife::btnAddMaxTouchEvent() {
-    if (!GAMELayerBuyGems::requireGems(kAddMaxPrice)) return;
     GAMELifeManager* lives = GAMELifeManager::getInstance();
-    if (lives->_lifeMaxValue < GAMELifeManager::kHighestMaximum) {
-        GAMELayerBuyGems::payGems(kAddMaxPrice, [lives] { lives->addLifeMaxValue(kAddedMaxLives); });
-    }
-    close();
+    buy(kAddMaxPrice, lives->_lifeMaxValue < GAMELifeManager::kHighestMaximum,
+        [lives] { lives->addLifeMaxValue(kAddedMaxLives); });
 }
 
 void GAMELayerBuyLife::btnFullTouchEvent() {
-    if (!GAMELayerBuyGems::requireGems(kRefillPrice)) return;
     GAMELifeManager* lives = GAMELifeManager::getInstance();
-    if (const int missing = lives->_lifeMaxValue - lives->_lifeNum; missing > 0) {
-        GAMELayerBuyGems::payGems(kRefillPrice, [lives, missing] { lives->addLife(missing); });
-    }
+    const int missing = lives->_lifeMaxValue - lives->_lifeNum;
+    buy(kRefillPrice, missing > 0, [lives, missing] { lives->addLife(missing); });
+}
+
+// What would give nothing costs nothing: a refill at full lives, or three more at the highest maximum. The shop closes
+// all the same.
+void GAMELayerBuyLife::buy(int price, bool givesSomething, const Callback& grant) {
+    if (!GAMELayerBuyGems::requireGems(price)) return;
+    if (givesSomething) GAMELayerBuyGems::payGems(price, grant);
     close();
 }

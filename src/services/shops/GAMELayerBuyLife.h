@@ -16,6 +16,7 @@ private:
     void updateGemsNum();
     void btnAddMaxTouchEvent();
     void btnFullTouchEvent();
+    void buy(int price, bool givesSomething, const engine::Callback& grant);
 
     engine::Label* _gemsText = nullptr;
 };

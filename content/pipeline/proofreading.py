@@ -40,6 +40,14 @@ def typography(strings):
 def layout(node_files, shown):
     """Words that would have to shrink to fit the box of their label, or would break a hyphenated word over two
     lines. `shown(text, language)` is what a label's text reads in the language."""
+    for words, style, where, path in boxed_texts(node_files, shown):
+        if fault := _fault(words, style):
+            yield f"{where} {fault} in {path}"
+
+
+def boxed_texts(node_files, shown):
+    """Each text that a label with a box shows in some language, once for each style: the words, the style, the string
+    or words to blame, and the node file."""
     seen = set()
     for path, text, style in _label_texts(node_files):
         for language in LANGUAGES:
@@ -47,9 +55,8 @@ def layout(node_files, shown):
             if (words, style) in seen:
                 continue
             seen.add((words, style))
-            if fault := _fault(words, style):
-                where = f"strings/{language}.toml: {text[1:]}" if text.startswith("@") else f"{path}: {words!r}"
-                yield f"{where} {fault} in {path}"
+            where = f"strings/{language}.toml: {text[1:]}" if text.startswith("@") else f"{path}: {words!r}"
+            yield words, style, where, path
 
 
 def _fault(words, style):

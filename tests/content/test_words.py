@@ -88,6 +88,29 @@ class WordsTest(unittest.TestCase):
             "strings/de.toml: play.title does not fit its 400 x 40 label at size 30 in ui/popup.csb",
         ])
 
+    def test_no_label_ends_on_one_word_alone(self):
+        size = 30
+        cases = (
+            ("a wrapped last word", "Match them to set them free", "Match them to set them", True),
+            ("bound to the word before", f"Match them to set them{NO_BREAK}free", "Match them to set them", False),
+            ("a French mark is no word", f"Trouve un autre chemin pour faire le tour{NO_BREAK}!", "Trouve un autre chemin "
+             "pour faire le", True),
+            ("a paragraph's own last word", "Find another way to go around\nPlan ahead!", "Find another way to go", True),
+            ("a word alone after a line feed", "Spiel mit 5 Extrazügen\nweiter", "Spiel mit 5 Extrazügen", True),
+            ("a label of one line", "Super", "Super", False),
+            ("a Chinese character alone", "消除上面的糖果就能打碎它", "消除上面的糖果就能打碎", True),
+            ("two Chinese characters", "消除上面的糖果就能打碎它。", "消除上面的糖果就能打", False),
+        )
+        for case, text, first_line, faulty in cases:
+            with self.subTest(case):
+                width = typesetting.width(first_line) * size + 1
+                node_files = {"ui/tip.csb": {"root": {"type": "text", "text": "@play.pitch", "box": [width, 200],
+                                                      "fontSize": size, "children": []}}}
+                faults = list(proofreading.layout(node_files, lambda *_: text))
+                self.assertEqual(bool(faults), faulty, faults)
+                if faulty:
+                    self.assertIn("alone on a line in ui/tip.csb", faults[0])
+
     def test_the_model_sets_every_label_as_the_engine_does(self):
         catalog = Catalog()
         for module in build.declaring_modules():

@@ -1,13 +1,14 @@
-"""Text set in lines as the game's engine sets it on a label, so that the build can tell which words do not fit."""
+"""Text set in lines as the game's engine sets it on a label, so that the build can tell which words do not fit. The
+words are measured by the library that the engine measures them with, at the engine's size and settings, so that the
+lines end where the engine ends them however close a word comes to the edge of its box."""
 
+import ctypes
+import ctypes.util
 import functools
-import math
-import subprocess
 from dataclasses import dataclass
 
-from PIL import ImageFont
-
 from kit.typefaces import EAST_ASIAN, LATIN, font_file
+from pipeline.errors import ContentError
 
 # Where a line may end, character for character as the engine has it.
 _NEVER_FIRST = "!%),.:;?]}»…、。，．！？：；）」』】》〉”’％・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ"
@@ -15,8 +16,7 @@ _NEVER_LAST = "([{«¡¿（「『【《〈“‘"
 _WITHOUT_SPACES = (("\u2e80", "\u30ff"), ("\u3400", "\u9fff"), ("\uff00", "\uff9f"))
 # The engine's, so that widths are rounded alike.
 _MEASURING_SIZE = 256
-# Fine enough that no rounding shows in the face's height.
-_EXACT_SIZE = 4096
+_HINTING_NONE = 3
 
 
 @dataclass(frozen=True)
@@ -36,14 +36,14 @@ class Line:
     width: float
 
 
-def _written_without_spaces(character):
+def written_without_spaces(character):
     return any(first <= character <= last for first, last in _WITHOUT_SPACES)
 
 
 def _may_break_between(before, after):
     if before in _NEVER_LAST or after in _NEVER_FIRST:
         return False
-    return _written_without_spaces(before) or _written_without_spaces(after) or (before == "-" and after >= "A")
+    return written_without_spaces(before) or written_without_spaces(after) or (before == "-" and after >= "A")
 
 
 def _word_goes_on(text, index):
@@ -71,26 +71,36 @@ def words(text):
 
 
 @functools.cache
-def _face(family, size=_MEASURING_SIZE):
-    return ImageFont.truetype(str(font_file(family)), size, index=0)
+def _library():
+    found = ctypes.util.find_library("SDL2_ttf")
+    if not found:
+        raise ContentError("the library SDL2_ttf is not installed")
+    library = ctypes.CDLL(found)
+    library.TTF_OpenFontIndex.argtypes = (ctypes.c_char_p, ctypes.c_int, ctypes.c_long)
+    library.TTF_OpenFontIndex.restype = ctypes.c_void_p
+    library.TTF_SetFontHinting.argtypes = (ctypes.c_void_p, ctypes.c_int)
+    library.TTF_GlyphIsProvided32.argtypes = (ctypes.c_void_p, ctypes.c_uint32)
+    library.TTF_FontHeight.argtypes = (ctypes.c_void_p,)
+    library.TTF_SizeUTF8.argtypes = (ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(ctypes.c_int), ctypes.c_void_p)
+    if library.TTF_Init() != 0:
+        raise ContentError("SDL2_ttf does not start")
+    return library
 
 
 @functools.cache
-def _characters(family):
-    """The code points that the face has glyphs for, from fontconfig's ranges."""
-    query = ["fc-query", "--index=0", "--format=%{charset}", str(font_file(family))]
-    covered = set()
-    for each in subprocess.run(query, capture_output=True, check=True, text=True).stdout.split():
-        first, _, last = each.partition("-")
-        covered.update(range(int(first, 16), int(last or first, 16) + 1))
-    return frozenset(covered)
+def _face(family):
+    face = _library().TTF_OpenFontIndex(str(font_file(family)).encode(), _MEASURING_SIZE, 0)
+    if not face:
+        raise ContentError(f"SDL2_ttf cannot open the font {family}")
+    _library().TTF_SetFontHinting(face, _HINTING_NONE)
+    return face
 
 
 def _runs(text):
     """Stretches of one face each. Characters that the Latin face lacks come from the East Asian one."""
     run, family = "", None
     for character in text:
-        own = LATIN if ord(character) in _characters(LATIN) else EAST_ASIAN
+        own = LATIN if _library().TTF_GlyphIsProvided32(_face(LATIN), ord(character)) else EAST_ASIAN
         if run and own != family:
             yield run, family
             run = ""
@@ -99,11 +109,12 @@ def _runs(text):
         yield run, family
 
 
+@functools.cache
 def _run_width(run, family):
-    """From the leftmost ink or the pen, whichever is further left, to the rightmost ink or the advance."""
-    face = _face(family)
-    left, _, right, _ = face.getbbox(run)
-    return (max(right, face.getlength(run)) - min(left, 0)) / _MEASURING_SIZE
+    pixels = ctypes.c_int()
+    if _library().TTF_SizeUTF8(_face(family), run.encode(), ctypes.byref(pixels), None) != 0:
+        return 0
+    return pixels.value / _MEASURING_SIZE
 
 
 def width(text):
@@ -112,9 +123,7 @@ def width(text):
 
 
 def line_height():
-    """The engine rounds the face's whole height, not its ascent and descent each."""
-    ascent, descent = _face(LATIN, _EXACT_SIZE).getmetrics()
-    return math.ceil((ascent + descent) * _MEASURING_SIZE / _EXACT_SIZE) / _MEASURING_SIZE
+    return _library().TTF_FontHeight(_face(LATIN)) / _MEASURING_SIZE
 
 
 def lines(text, room):

@@ -95,6 +95,10 @@ class Catalog:
         for fault in proofreading.layout(self._node_files, self.shown):
             self._fault(fault)
 
+    def boxed_texts(self):
+        """See pipeline/proofreading.py."""
+        return proofreading.boxed_texts(self._node_files, self.shown)
+
     def translate_node_files(self):
         """Writes each node file in English, and in every language in which it comes out differently."""
         while self._node_files:

@@ -1,5 +1,5 @@
 """What a reader would find wrong with the words, where a rule can find it: typography that a language asks for, and
-labels whose words overflow them or break a hyphenated word."""
+labels whose words overflow them, break a hyphenated word, or leave one word alone on their last line."""
 
 import re
 from typing import NamedTuple
@@ -20,6 +20,9 @@ DEFAULT_FONT_SIZE = 24
 ALTERNATIVES = {
     f"@text.{kind}_1": tuple(f"@text.{kind}_{number}" for number in range(2, 5)) for kind in ("item_name", "item_describe")
 }
+# A word of a line: between spaces, no-break ones too, with a letter or a figure in it.
+_SPACES = re.compile("[ \u00a0]+")
+_WORDLIKE = re.compile(r"\w")
 
 
 class Style(NamedTuple):
@@ -38,8 +41,16 @@ def typography(strings):
 
 
 def layout(node_files, shown):
-    """Words that would have to shrink to fit the box of their label, or would break a hyphenated word over two
-    lines. `shown(text, language)` is what a label's text reads in the language."""
+    """Words that would have to shrink to fit the box of their label, would break a hyphenated word over two lines, or
+    would leave one word alone on a last line. `shown(text, language)` is what a label's text reads in the language."""
+    for words, style, where, path in boxed_texts(node_files, shown):
+        if fault := _fault(words, style):
+            yield f"{where} {fault} in {path}"
+
+
+def boxed_texts(node_files, shown):
+    """Each text that a label with a box shows in some language, once for each style: the words, the style, the string
+    or words to blame, and the node file."""
     seen = set()
     for path, text, style in _label_texts(node_files):
         for language in LANGUAGES:
@@ -47,19 +58,38 @@ def layout(node_files, shown):
             if (words, style) in seen:
                 continue
             seen.add((words, style))
-            if fault := _fault(words, style):
-                where = f"strings/{language}.toml: {text[1:]}" if text.startswith("@") else f"{path}: {words!r}"
-                yield f"{where} {fault} in {path}"
+            where = f"strings/{language}.toml: {text[1:]}" if text.startswith("@") else f"{path}: {words!r}"
+            yield words, style, where, path
 
 
 def _fault(words, style):
     if not typesetting.fits(words, *style):
         return f"does not fit its {style.box[0]:g} x {style.box[1]:g} label at size {style.font_size:g}"
-    lines = [line.text for line in typesetting.lines(words, (style.box[0] - 2 * style.outline) / style.font_size)]
+    room = (style.box[0] - 2 * style.outline) / style.font_size
+    paragraphs = [[line.text for line in typesetting.lines(paragraph, room)] for paragraph in words.split("\n")]
+    lines = [line for paragraph in paragraphs for line in paragraph]
     for line, following in zip(lines, lines[1:]):
         if line.endswith("-") and following[:1].isalpha():
             return f"breaks {line.rsplit(' ', 1)[-1] + following.split(' ', 1)[0]!r} over two lines"
+    # Neither a paragraph that wraps nor a label of several lines may end on a line that holds one word.
+    ends = [paragraph[-1] for paragraph in paragraphs if len(paragraph) > 1]
+    if len(lines) > 1:
+        ends.append(lines[-1])
+    if lone := next((end for end in ends if _word_count(end) == 1), None):
+        return f"leaves {lone!r} alone on a line"
     return None
+
+
+def _word_count(line):
+    """Words are parted by spaces, no-break ones too, and a mark alone is none; Chinese and Japanese, which are written
+    without spaces, count their characters."""
+    count = 0
+    for token in _SPACES.split(line):
+        if any(map(typesetting.written_without_spaces, token)):
+            count += len(typesetting.words(token))
+        elif _WORDLIKE.search(token):
+            count += 1
+    return count
 
 
 def _label_texts(node_files):

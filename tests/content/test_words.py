@@ -1,17 +1,22 @@
 """The words are set as the game sets them, and the build refuses what a reader of the language would."""
 
+import os
+import subprocess
 import sys
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 
+import build
 from kit import typesetting
 from pipeline import proofreading
 from pipeline.catalog import Catalog
 from pipeline.languages import LANGUAGES
 
 NO_BREAK = "\u00a0"
+# Narrower boxes than a label's own bring the ends of its lines close to the edge.
+NARROWER = (0, 2, 5, 10)
 
 
 def typography_faults(language, text):
@@ -83,6 +88,49 @@ class WordsTest(unittest.TestCase):
             "strings/de.toml: play.title does not fit its 400 x 40 label at size 30 in ui/popup.csb",
         ])
 
+    def test_no_label_ends_on_one_word_alone(self):
+        size = 30
+        cases = (
+            ("a wrapped last word", "Match them to set them free", "Match them to set them", True),
+            ("bound to the word before", f"Match them to set them{NO_BREAK}free", "Match them to set them", False),
+            ("a French mark is no word", f"Trouve un autre chemin pour faire le tour{NO_BREAK}!", "Trouve un autre chemin "
+             "pour faire le", True),
+            ("a paragraph's own last word", "Find another way to go around\nPlan ahead!", "Find another way to go", True),
+            ("a word alone after a line feed", "Spiel mit 5 Extrazügen\nweiter", "Spiel mit 5 Extrazügen", True),
+            ("a label of one line", "Super", "Super", False),
+            ("a Chinese character alone", "消除上面的糖果就能打碎它", "消除上面的糖果就能打碎", True),
+            ("two Chinese characters", "消除上面的糖果就能打碎它。", "消除上面的糖果就能打", False),
+        )
+        for case, text, first_line, faulty in cases:
+            with self.subTest(case):
+                width = typesetting.width(first_line) * size + 1
+                node_files = {"ui/tip.csb": {"root": {"type": "text", "text": "@play.pitch", "box": [width, 200],
+                                                      "fontSize": size, "children": []}}}
+                faults = list(proofreading.layout(node_files, lambda *_: text))
+                self.assertEqual(bool(faults), faulty, faults)
+                if faulty:
+                    self.assertIn("alone on a line in ui/tip.csb", faults[0])
+
+    def test_the_model_sets_every_label_as_the_engine_does(self):
+        catalog = Catalog()
+        for module in build.declaring_modules():
+            module.declare(catalog)
+        cases = [(words, proofreading.Style(style.font_size, (style.box[0] - narrower, style.box[1]), style.outline))
+                 for words, style, _, _ in catalog.boxed_texts() for narrower in NARROWER]
+        requests = "".join(f"{style.font_size:g}\t{style.box[0]:g}\t{style.box[1]:g}\t{style.outline:g}\t"
+                           + words.replace("\n", "\\n") + "\n" for words, style in cases)
+        engine = Path(os.environ["TARVEL_BIN"]) / "engine_lines"
+        answers = subprocess.run([engine], input=requests, capture_output=True, text=True, check=True).stdout
+        disagreements = []
+        for (words, style), answer in zip(cases, answers.splitlines(), strict=True):
+            size, *lines = answer.split("\t")
+            fits = typesetting.fits(words, *style)
+            modelled = [line.text for line in typesetting.lines(words, (style.box[0] - 2 * style.outline) / style.font_size)]
+            if fits != (float(size) == style.font_size) or fits and _without_spaces(modelled) != _without_spaces(lines):
+                disagreements.append(f"{words!r} in {style}: the model sets {modelled}, the engine {lines} at {size}")
+        self.assertGreater(len(cases), 2000)
+        self.assertEqual(disagreements, [])
+
     def test_prices_are_written_as_each_language_writes_dollars(self):
         catalog = Catalog()
         self.assertEqual(catalog.shown("$19.99", "en"), "$19.99")
@@ -90,6 +138,11 @@ class WordsTest(unittest.TestCase):
         self.assertEqual(catalog.shown("$19.99", "pt"), f"US${NO_BREAK}19,99")
         self.assertEqual(catalog.shown("19.99", "de"), "19.99")
         self.assertEqual(catalog.shown("@play.ok", "de"), "OK")
+
+
+def _without_spaces(lines):
+    """The engine sets the words of a line and the spaces between them apart."""
+    return [line.replace(" ", "") for line in lines]
 
 
 if __name__ == "__main__":

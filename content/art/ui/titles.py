@@ -13,8 +13,8 @@ _SIZE = 46
 _RIBBON_ROOM = 336
 # The level's number stands beside this word.
 _LEVEL_ROOM = 180
-# The badge of the new game's icon is set as small as the English word once was, and grows for a longer word as far as
-# the map's edge allows the icon's pulse.
+# The badge of the new game's icon is set as small as the English word once was, and grows for a longer word, as its
+# tile does.
 _BADGE_SIZE = 36
 _BADGE_ROOM = 124
 _MARGIN = 7
@@ -51,6 +51,11 @@ def _embossed(text, size=_SIZE, room=None):
 def _title(text, room=_RIBBON_ROOM, size=_SIZE):
     width = 2 * math.ceil(min(room, text_width(text, size)) / 2 + _MARGIN)
     return document(width, 72, _embossed(text, size, room), centred=True)
+
+
+def badge_width(word):
+    """How wide the new game's badge sets the word."""
+    return min(_BADGE_ROOM, text_width(word, _BADGE_SIZE))
 
 
 def declare(catalog):

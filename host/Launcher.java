@@ -13,7 +13,7 @@ public final class Launcher {
         try {
             Options options = new Options(arguments);
             if (!options.help) return HostActivity.play(options) ? 0 : FAILED;
-            System.out.print(Options.USAGE);
+            System.out.print(Options.usage());
             return 0;
         } catch (IllegalArgumentException badOption) {
             System.err.println("tarvellumbry: " + badOption.getMessage() + "; try --help");

@@ -1,23 +1,14 @@
 package com.tarvellumbry;
 
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.UncheckedIOException;
+import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
 import java.util.Iterator;
 
 /** What the player has asked for on the command line. */
 final class Options {
-    static final String USAGE = """
-        Usage: tarvellumbry [options]
-
-          --lang CODE           en, zh, ru, es, pt, de, fr, ja or ko; default: the desktop's language
-          --size WxH            the window's size, such as 640x960
-          --save DIR            where progress is kept; default: ~/.local/share/tarvellumbry
-          --decline-purchases   makes every test purchase fail
-          --test-adverts        offers test adverts, which are lines in the log
-          --help                shows this text
-
-        The mouse is the finger, and Escape is the back key. Purchases are tests and charge nothing.
-        """;
-
     private static final int SMALLEST_SIDE = 120;
     private static final int LARGEST_SIDE = 8192;
 
@@ -64,6 +55,15 @@ final class Options {
             return side;
         } catch (NumberFormatException notNumber) {
             throw badSize();
+        }
+    }
+
+    /** What --help shows. ./play shows the same file before there is a build to ask. */
+    static String usage() {
+        try (InputStream text = Options.class.getResourceAsStream("usage.txt")) {
+            return new String(text.readAllBytes(), StandardCharsets.UTF_8);
+        } catch (IOException unreadable) {
+            throw new UncheckedIOException(unreadable);
         }
     }
 

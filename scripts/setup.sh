@@ -27,10 +27,23 @@ install_packages() {
     mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]} > 0)) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || cannot_install "there is no sudo here" "${missing[@]}"
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    ((EUID == 0)) || sudo --validate || cannot_install "sudo has refused" "${missing[@]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# cannot_install REASON PACKAGE...: says what root can do instead, and ends the run.
+cannot_install() {
+    local reason=$1
+    shift
+    echo "${0##*/}: cannot install $*: $reason. Run $0 as root, which installs what is missing, or have root run" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends $*" >&2
+    exit 1
 }
 
 # build PRESET [OPTION...]

@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr Size kDesignSize{640, 960};
+/// The colour bomb stands for the game on the desktop.
+constexpr const char* kIconPicture = "images/game_cell_type_5xiao.png";
 constexpr float kFrameInterval = 1.0F / 60;
 /// Screens this coarse belong to devices with little memory.
 constexpr int kLowDotsPerInch = 120;
@@ -30,7 +32,8 @@ SurfaceFormat GAMEApplication::surfaceFormat() const {
 }
 
 bool GAMEApplication::onStart() {
-    if (!runtime().openView({.title = "TarvelLumbry", .frame = {720, 960}, .zoom = 0.7F}, kDesignSize)) return false;
+    const WindowRequest window{.title = "TarvelLumbry", .frame = {720, 960}, .zoom = 0.7F, .icon = kIconPicture};
+    if (!runtime().openView(window, kDesignSize)) return false;
     runtime().setFrameInterval(kFrameInterval);
 
     const int dotsPerInch = platform().dotsPerInch();

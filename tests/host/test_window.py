@@ -1,11 +1,14 @@
 """The Java host and the library together, in a real window."""
 
 import json
+import re
 import subprocess
 import tempfile
 import unittest
 
-from desktop import BIN, Display, Game
+from PIL import Image
+
+from desktop import BIN, WINDOW_TITLE, Display, Game
 
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 960
 SCALE = 0.5
@@ -69,6 +72,19 @@ class WindowTest(unittest.TestCase):
         self.display.run("xdotool", "windowfocus", self.window)
         self.game.wait_for_log("no reminders are sent", meanwhile=lambda: self.display.run("xdotool", "key", "Escape"))
         self.assert_ended_cleanly()
+
+    def test_the_desktop_knows_the_window_by_the_games_name_and_picture(self):
+        self.open_window()
+        name = self.display.run("xprop", "-id", self.window, "-notype", "WM_CLASS")
+        self.assertEqual(name, f'WM_CLASS = "{WINDOW_TITLE}", "{WINDOW_TITLE}"\n')
+
+        # Numbers, in place of the drawing that xprop makes of an icon.
+        icon = self.display.run("xprop", "-id", self.window, "-f", "_NET_WM_ICON", "32c", "=$0+", "_NET_WM_ICON")
+        width, height, *argb = map(int, re.findall(r"\d+", icon))
+        icon = Image.frombytes("RGBA", (width, height), b"".join(
+            bytes((value >> 16 & 255, value >> 8 & 255, value & 255, value >> 24)) for value in argb))
+        with Image.open(BIN / "../data/images/game_cell_type_5xiao.png") as picture:
+            self.assertEqual(list(icon.getdata()), list(picture.convert("RGBA").getdata()))
 
     def test_without_a_display_the_game_says_so_and_fails(self):
         self.start("")

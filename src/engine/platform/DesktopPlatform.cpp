@@ -1,6 +1,7 @@
 #include "engine/platform/DesktopPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <sys/time.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/files/DataFiles.h"
 #include "engine/platform/GlWindow.h"
+#include "engine/render/Surface.h"
 
 namespace engine {
 namespace {
@@ -26,6 +29,14 @@ void askForDesktopManners() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+/// Left to SDL, the desktop would know the window by the name of the program that runs it: Java. SDL reads the name
+/// as its video starts, and a name that the user has set wins.
+void nameTheProgram(const std::string& name) {
+    constexpr int kKeepTheUsersName = 0;
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), kKeepTheUsersName);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), kKeepTheUsersName);
 }
 
 /// Without a display, SDL falls back on drivers that show nothing.
@@ -63,14 +74,19 @@ Rect letterbox(Size picture, Size window) {
     return {{std::floor((window.width - size.width) / 2), std::floor((window.height - size.height) / 2)}, size};
 }
 
+void showIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    const std::optional<std::filesystem::path> location = dataFiles().locate(path);
+    const Surface icon(location ? IMG_Load(location->c_str()) : nullptr);
+    if (!icon) return reportBadFile(path, location ? IMG_GetError() : "the file is missing");
+    SDL_SetWindowIcon(window, icon.get());
+}
+
 Vec2 mouseOf(const auto& event) { return {static_cast<float>(event.x), static_cast<float>(event.y)}; }
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(const Options& options) : _options(options) {
-    askForDesktopManners();
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-}
+DesktopPlatform::DesktopPlatform(const Options& options) : _options(options) { askForDesktopManners(); }
 
 DesktopPlatform::~DesktopPlatform() {
     _audio.shutDown();
@@ -79,6 +95,8 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 bool DesktopPlatform::openWindow(const WindowRequest& request, const SurfaceFormat& format) {
+    nameTheProgram(request.title);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (!hasDisplay()) {
         logLine("there is no display to show the game on; playtest takes screenshots off screen");
         return false;
@@ -88,6 +106,7 @@ bool DesktopPlatform::openWindow(const WindowRequest& request, const SurfaceForm
     if (!_window) return false;
 
     SDL_Window* window = _window->handle();
+    showIcon(window, request.icon);
     SDL_SetWindowMinimumSize(window, kSmallestWindowSide, kSmallestWindowSide);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();

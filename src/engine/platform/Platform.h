@@ -23,9 +23,12 @@ struct SurfaceFormat {
 };
 
 struct WindowRequest {
+    /// Also the name by which the desktop knows the program.
     std::string title;
     Size frame;
     float zoom = 1;
+    /// A picture among the data files that stands for the window on the desktop, or none.
+    std::string icon;
 };
 
 struct InputEvent {

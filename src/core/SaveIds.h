@@ -36,5 +36,7 @@ enum GAME_SAVE_ID : int {
     SAVE_ITEM_NEIBU_NUM = 432,
     /// The first of one for each gem pack.
     SAVE_GOODS_BUY_NUM = 436,
+    /// A free spin won on the wheel, which stays until it is spun, whatever the clock says.
+    SAVE_BET_WON_FREE_SPIN = 442,
     SAVE_LAST_ID = 442,
 };

@@ -1,6 +1,7 @@
 #include "data/GAMEDataCurrency.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GAMESaveManage.h"
 #include "engine/storage/SettingsStore.h"
@@ -36,8 +37,7 @@ void GAMEDataCurrency::holdGolds(int amount) { moveHeldGolds(amount); }
 void GAMEDataCurrency::releaseGolds(int amount) { moveHeldGolds(-std::min(amount, _goldsHeld)); }
 
 void GAMEDataCurrency::spendHeldGolds() {
-    _goldsHeld = 0;
-    saves().setIntSave(SAVE_GOLDS_HELD, 0);
+    if (std::exchange(_goldsHeld, 0) > 0) saves().setIntSave(SAVE_GOLDS_HELD, 0);
 }
 
 void GAMEDataCurrency::moveHeldGolds(int amount) {

@@ -16,12 +16,12 @@ public:
     void addGolds(int amount) { setGoldsNum(_goldsNum + amount); }
     void addGems(int amount) { setGemsNum(_gemsNum + amount); }
 
-    /// Takes gold for a pre-level booster, and holds it until the level starts: should the game end first, the next
-    /// run gives it back.
+    /// Takes gold for a pre-level booster, and holds it until the level has started with the booster on its board:
+    /// should the game end first, the next run gives it back.
     void holdGolds(int amount);
     /// Gives back gold that is held.
     void releaseGolds(int amount);
-    /// The level has started, and what was held is spent.
+    /// The level has started with its boosters, and what was held is spent.
     void spendHeldGolds();
 
     std::string getGoldsNumStr() const { return std::to_string(_goldsNum); }

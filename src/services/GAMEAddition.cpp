@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int kLevelsWithoutAdverts = 8;
+constexpr std::string_view kKeptPurchases = "purchase";
 constexpr int kFailuresWithoutVideo = 2;
 
 int unlockedLevels() { return levelData()._unlockLevel; }
@@ -33,12 +34,16 @@ int toPixels(float designUnits) { return static_cast<int>(designUnits * view().p
 GAMEAddition::GAMEAddition() {
     initIap();
     initAnalytics();
+    deliverKeptPurchases();
 }
 
 // From the host
 
 void GAMEAddition::buyItemOK(std::string productId) {
-    postToGameThread([productId = std::move(productId)] { getInstance()->deliverBuyItemOK(productId); });
+    std::string keptAs = SettingsStore::keepFromAnyThread(kKeptPurchases, productId);
+    postToGameThread([productId = std::move(productId), keptAs = std::move(keptAs)] {
+        getInstance()->deliverBuyItemOK(productId, keptAs);
+    });
 }
 
 void GAMEAddition::buyItemFail(std::string productId) {
@@ -65,8 +70,18 @@ void GAMEAddition::buyItem(std::string_view productId) {
     if (host().call("buyItem", {key})) logLine("buyItem----key=%s", key.c_str());
 }
 
-void GAMEAddition::deliverBuyItemOK(const std::string& productId) {
+void GAMEAddition::deliverKeptPurchases() {
+    for (const auto& [keptAs, productId] : settings().kept(kKeptPurchases)) {
+        deliverBuyItemOK(productId, keptAs);
+    }
+}
+
+void GAMEAddition::deliverBuyItemOK(const std::string& productId, const std::string& keptAs) {
+    if (!keptAs.empty() && !_deliveredPurchases.insert(keptAs).second) return;
+    // What it gives is stored in the same step as the purchase is forgotten.
+    const SettingsStore::Batch together;
     onPayResult(PAY_RESULT_SUCCESS, {}, {{kProductIdKey, productId}});
+    if (!keptAs.empty()) settings().erase(keptAs);
 }
 
 void GAMEAddition::deliverBuyItemFail(const std::string& productId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app/Service.h"
@@ -15,7 +16,8 @@ using VideoAdCompleteCallBack = std::function<void(const std::string& itemKey, b
 /// does nothing, and a question that it cannot answer gives false.
 class GAMEAddition final : public Service<GAMEAddition>, public PayResultHandler {
 public:
-    // What the host reports, on any thread. These only post to the game thread.
+    // What the host reports, on any thread. These only post to the game thread, and a purchase is kept in the store
+    // first: should the game end before the delivery, its next start delivers it as a result that no popup awaits.
 
     static void buyItemOK(std::string productId);
     static void buyItemFail(std::string productId);
@@ -86,7 +88,9 @@ private:
     void initIap() {}
     void initAnalytics() {}
 
-    void deliverBuyItemOK(const std::string& productId);
+    void deliverKeptPurchases();
+    /// At most once for each key under which the purchase was kept, if it was.
+    void deliverBuyItemOK(const std::string& productId, const std::string& keptAs);
     void deliverBuyItemFail(const std::string& productId);
     void deliverVideoAdComplete(const std::string& itemKey, bool skipped);
     void analysisPayData(const std::string& productId);
@@ -95,4 +99,6 @@ private:
     OneShot<VideoAdCompleteCallBack> _videoAdCompleteCallBack;
     bool _hasProductsInfo = false;
     OneShot<PayResultCallBack> _payResultCallBack;
+    /// A purchase kept before the store was read is delivered at the start, and its posted delivery finds it here.
+    std::set<std::string> _deliveredPurchases;
 };

@@ -1,6 +1,6 @@
 #include "services/GAMEBetSystem.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "app/GAMEUtility.h"
 #include "app/Shorthands.h"
@@ -24,8 +24,10 @@ bool hasReachedWheel() { return levelData()._unlockLevel > kLevelsWithoutWheel; 
 }  // namespace
 
 GAMEBetSystem::GAMEBetSystem()
-    : _isBetOpen(hasReachedWheel()), _lastFreeTime(saves().getIntSave(SAVE_BET_LAST_FREE_TIME, 0)) {
-    if (GAMEUtility::getSecondsSince(_lastFreeTime) >= kFreeInterval) _freePlayTimes = 1;
+    : _isBetOpen(hasReachedWheel()),
+      _lastFreeTime(saves().getIntSave(SAVE_BET_LAST_FREE_TIME, 0)),
+      _hasWonFreeSpin(saves().getBoolSave(SAVE_BET_WON_FREE_SPIN, false)) {
+    if (_hasWonFreeSpin || GAMEUtility::getSecondsSince(_lastFreeTime) >= kFreeInterval) _freePlayTimes = 1;
     // The game ended while the wheel turned.
     if (const int owed = saves().getIntSave(SAVE_BET_OWED_PRIZE, kNoPrize); owed != kNoPrize) grantPrize(owed);
     startUpdates();
@@ -45,9 +47,11 @@ void GAMEBetSystem::pushBet() { pushPopupNextFrame<GAMELayerZhuanPan>(*this, "pu
 
 void GAMEBetSystem::freePlayed() {
     if (_freePlayTimes <= 0) return;
+    const SettingsStore::Batch together;
     _freePlayTimes = 0;
     _lastFreeTime = GAMEUtility::getTimeSecondsNow();
     saves().setIntSave(SAVE_BET_LAST_FREE_TIME, _lastFreeTime);
+    if (std::exchange(_hasWonFreeSpin, false)) saves().setBoolSave(SAVE_BET_WON_FREE_SPIN, false);
 }
 
 void GAMEBetSystem::owePrize(int sector) { saves().setIntSave(SAVE_BET_OWED_PRIZE, sector); }
@@ -66,9 +70,8 @@ void GAMEBetSystem::grantPrize(int sector) {
 
 void GAMEBetSystem::giveFreeSpin() {
     _freePlayTimes = 1;
-    // Stored as a free spin that has just come due, so that it outlasts the run.
-    _lastFreeTime = std::min(_lastFreeTime, GAMEUtility::getTimeSecondsNow() - kFreeInterval);
-    saves().setIntSave(SAVE_BET_LAST_FREE_TIME, _lastFreeTime);
+    _hasWonFreeSpin = true;
+    saves().setBoolSave(SAVE_BET_WON_FREE_SPIN, true);
 }
 
 std::string GAMEBetSystem::getNextFreeLeftTimeStr() const {

@@ -28,6 +28,9 @@ public:
     int _freePlayTimes = 0;
 
 private:
+    /// The free spin was won, rather than waited for.
+    bool _hasWonFreeSpin;
+
     friend Service;
 
     GAMEBetSystem();

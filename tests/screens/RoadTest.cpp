@@ -184,6 +184,15 @@ TEST_F(RoadTest, BoostersChosenWhenTheGameEndsAreRefundedAtTheNextStart) {
         EXPECT_EQ(std::pair(state().gold, state().gems), std::pair(21'000, kFirstGems - 1)) << run;
     }
 
+    // Nor has the level begun while the screen fades to it.
+    tap("btn_play");
+    tap("level_6");
+    tap("select_item3");
+    ASSERT_TRUE(_driver->tap("btn_play"));
+    _driver->runFrames(Driver::kFramesPerSecond);
+    start();
+    EXPECT_EQ(state().gold, 21'000);
+
     tap("btn_play");
     tap("level_6");
     tap("select_item3");

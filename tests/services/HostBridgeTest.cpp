@@ -112,6 +112,15 @@ TEST_F(PurchaseTest, ThePopupGrantsTheFirstResultAndASecondIsPaidInGems) {
     EXPECT_EQ(_grants, 1);
 }
 
+TEST_F(PurchaseTest, APurchaseHandedOverBeforeTheGameEndsIsPaidOnceAtTheNextStart) {
+    std::thread(GAMEAddition::buyItemOK, std::string(PRODUCT_GEMS80)).join();
+    restart();
+    EXPECT_EQ(gems(), 130);
+    EXPECT_EQ(GAMEDataManager::_dataGoods->getBuyMostGoods(), PRODUCT_GEMS80);
+    restart();
+    EXPECT_EQ(gems(), 130);
+}
+
 TEST_F(PurchaseTest, AProductThatThePopupDoesNotSellIsPaidInGems) {
     answer(GAMEAddition::buyItemOK, PRODUCT_GEMS80);
     EXPECT_EQ(gems(), 130);

@@ -103,21 +103,27 @@ TEST_F(WheelTest, AGameThatEndsWhileTheWheelTurnsGetsThePrizeAtTheNextStart) {
     EXPECT_FALSE(GAMEBetSystem::getInstance()->checkCanPushBet());
 }
 
-TEST_F(WheelTest, AFreeSpinWonOutlastsTheRun) {
+TEST_F(WheelTest, AFreeSpinWonOutlastsTheRunWhateverTheClockSays) {
     unlockQuietly(8);
-    startOnMap();
-    tap("btn_zhuanpan");
-    rigFor(0);
-    hammer("btn_spin_gem");
-    _options.device.clock += 60;
-    start();
-    EXPECT_TRUE(GAMEBetSystem::getInstance()->checkCanPushBet());
-    tap("btn_play");
-    EXPECT_EQ(state().popups, Names{"GAMELayerZhuanPan"});
-    hammer("btn_spin_free");
-    EXPECT_EQ(state().gems, kFirstGems - 1);
-    start();
-    EXPECT_FALSE(GAMEBetSystem::getInstance()->checkCanPushBet());
+    const auto firstClock = _options.device.clock;
+    for (const int laterBy : {60, -5, -86'400}) {
+        SCOPED_TRACE(laterBy);
+        _options.device.clock = firstClock;
+        _options.settings[SAVE_GEMS_NUM] = kFirstGems;
+        startOnMap();
+        tap("btn_zhuanpan");
+        rigFor(0);
+        hammer("btn_spin_gem");
+        _options.device.clock += laterBy;
+        start();
+        EXPECT_TRUE(GAMEBetSystem::getInstance()->checkCanPushBet());
+        tap("btn_play");
+        EXPECT_EQ(state().popups, Names{"GAMELayerZhuanPan"});
+        hammer("btn_spin_free");
+        EXPECT_EQ(state().gems, kFirstGems - 1);
+        start();
+        EXPECT_FALSE(GAMEBetSystem::getInstance()->checkCanPushBet());
+    }
 }
 
 TEST_F(WheelTest, TheFreeSpinCannotBeLeftAndTheNextNeedsAGem) {

@@ -44,6 +44,8 @@ void GAMEMatrix::initItemCells() {
     for (const itemId id : kWaiBuItems) {
         if (GAMEItems::getInstance()->getItemWaiBuLeftUseTimes(id) > 0) replaceCellToItemCell(candidates, id, order++);
     }
+    // Until now a game that ended gave the gold back at its next start.
+    currency().spendHeldGolds();
 }
 
 void GAMEMatrix::giveItemCell() {

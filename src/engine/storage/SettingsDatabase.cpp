@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/base/Log.h"
 
@@ -18,6 +19,8 @@ constexpr const char* kSetUp =
     "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;";
 constexpr const char* kRead = "SELECT key, value FROM settings";
 constexpr const char* kWrite = "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)";
+constexpr const char* kErase = "DELETE FROM settings WHERE key = ?";
+constexpr const char* kReadOne = "SELECT value FROM settings WHERE key = ?";
 
 std::string column(sqlite3_stmt* row, int index) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, index));
@@ -31,19 +34,20 @@ int bindBytes(sqlite3_stmt* statement, int index, const std::string& bytes) {
 }  // namespace
 
 SettingsDatabase::~SettingsDatabase() {
-    sqlite3_finalize(_reading);
-    sqlite3_finalize(_writing);
+    for (sqlite3_stmt* statement : {_reading, _writing, _erasing, _readingOne}) sqlite3_finalize(statement);
     // Closing would otherwise fold the log into a file that must stay as it is.
     if (_connection && _unreadable) sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(_connection);
 }
 
-bool SettingsDatabase::open(const std::filesystem::path& file, std::map<std::string, std::string>& entries) {
+bool SettingsDatabase::open(const std::filesystem::path& file) {
     return check(sqlite3_open(file.c_str(), &_connection)) &&
            check(sqlite3_busy_timeout(_connection, kLockWaitMilliseconds)) &&
            check(sqlite3_exec(_connection, kSetUp, nullptr, nullptr, nullptr)) &&
            check(sqlite3_prepare_v2(_connection, kRead, -1, &_reading, nullptr)) &&
-           check(sqlite3_prepare_v2(_connection, kWrite, -1, &_writing, nullptr)) && readAll(entries);
+           check(sqlite3_prepare_v2(_connection, kWrite, -1, &_writing, nullptr)) &&
+           check(sqlite3_prepare_v2(_connection, kErase, -1, &_erasing, nullptr)) &&
+           check(sqlite3_prepare_v2(_connection, kReadOne, -1, &_readingOne, nullptr));
 }
 
 bool SettingsDatabase::readAll(std::map<std::string, std::string>& entries) {
@@ -55,23 +59,53 @@ bool SettingsDatabase::readAll(std::map<std::string, std::string>& entries) {
     return true;
 }
 
-bool SettingsDatabase::write(const std::map<std::string, std::string>& values) {
+bool SettingsDatabase::write(const Changes& changes) {
     if (!run("BEGIN IMMEDIATE")) return false;
     const bool written =
-        std::ranges::all_of(values, [this](const auto& entry) { return writeOne(entry.first, entry.second); }) &&
+        std::ranges::all_of(changes, [this](const auto& change) { return writeOne(change.first, change.second); }) &&
         run("COMMIT");
     if (!written) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
     return written;
+}
+
+std::string SettingsDatabase::append(std::string_view kind, const std::string& value) {
+    if (!run("BEGIN IMMEDIATE")) return {};
+    const std::string counter(kind);
+    std::string key;
+    if (const std::optional<std::string> last = readOne(counter)) {
+        unsigned long long number = 0;
+        std::from_chars(last->data(), last->data() + last->size(), number);
+        ++number;
+        key = formatted("%s %020llu", counter.c_str(), number);
+        if (!writeOne(key, value) || !writeOne(counter, std::to_string(number)) || !run("COMMIT")) key.clear();
+    }
+    if (key.empty()) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    return key;
+}
+
+std::optional<std::string> SettingsDatabase::readOne(const std::string& key) {
+    std::optional<std::string> value;
+    if (check(bindBytes(_readingOne, 1, key))) {
+        const int status = sqlite3_step(_readingOne);
+        if (status == SQLITE_ROW) {
+            value = column(_readingOne, 0);
+        } else if (check(status)) {
+            value.emplace();
+        }
+    }
+    sqlite3_reset(_readingOne);
+    return value;
 }
 
 bool SettingsDatabase::run(const char* statement) {
     return check(sqlite3_exec(_connection, statement, nullptr, nullptr, nullptr));
 }
 
-bool SettingsDatabase::writeOne(const std::string& key, const std::string& value) {
-    const bool written =
-        check(bindBytes(_writing, 1, key)) && check(bindBytes(_writing, 2, value)) && check(sqlite3_step(_writing));
-    sqlite3_reset(_writing);
+bool SettingsDatabase::writeOne(const std::string& key, const std::optional<std::string>& value) {
+    sqlite3_stmt* statement = value ? _writing : _erasing;
+    const bool written = check(bindBytes(statement, 1, key)) && (!value || check(bindBytes(statement, 2, *value))) &&
+                         check(sqlite3_step(statement));
+    sqlite3_reset(statement);
     return written;
 }
 

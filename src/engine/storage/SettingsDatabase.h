@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,10 +19,18 @@ public:
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
     ~SettingsDatabase();
 
-    /// Opens or creates the file and, only if all of it can be read, adds what it holds to `entries`.
-    [[nodiscard]] bool open(const std::filesystem::path& file, std::map<std::string, std::string>& entries);
+    /// A value, or none for a key to remove.
+    using Changes = std::map<std::string, std::optional<std::string>>;
+
+    /// Opens or creates the file.
+    [[nodiscard]] bool open(const std::filesystem::path& file);
+    /// Only if all of the file can be read, adds what it holds to `entries`.
+    [[nodiscard]] bool readAll(std::map<std::string, std::string>& entries);
     /// All of them or, when that fails, none.
-    [[nodiscard]] bool write(const std::map<std::string, std::string>& values);
+    [[nodiscard]] bool write(const Changes& changes);
+    /// In one step, stores `value` under `kind`, a space and a number that no key of that kind has had before, and
+    /// returns the key; empty when that fails. The last number is kept under `kind` itself.
+    [[nodiscard]] std::string append(std::string_view kind, const std::string& value);
 
     /// Why the last step failed.
     const std::string& fault() const { return _fault; }
@@ -33,12 +43,15 @@ public:
 private:
     bool check(int status);
     bool run(const char* statement);
-    bool writeOne(const std::string& key, const std::string& value);
-    bool readAll(std::map<std::string, std::string>& entries);
+    bool writeOne(const std::string& key, const std::optional<std::string>& value);
+    /// Empty when the key is unset; none when the file cannot be read.
+    std::optional<std::string> readOne(const std::string& key);
 
     sqlite3* _connection = nullptr;
     sqlite3_stmt* _reading = nullptr;
     sqlite3_stmt* _writing = nullptr;
+    sqlite3_stmt* _erasing = nullptr;
+    sqlite3_stmt* _readingOne = nullptr;
     std::string _fault;
     bool _unreadable = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <mutex>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -7,8 +8,18 @@
 #include "engine/storage/SettingsDatabase.h"
 
 namespace engine {
+namespace {
 
-SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder / kFileName) {}
+std::mutex keepingMutex;
+/// Guarded by the mutex.
+std::filesystem::path fileToKeepIn;
+
+}  // namespace
+
+SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder / kFileName) {
+    const std::scoped_lock lock(keepingMutex);
+    fileToKeepIn = _file;
+}
 
 SettingsStore::~SettingsStore() { flush(); }
 
@@ -42,6 +53,33 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
     flush();
 }
 
+void SettingsStore::erase(const std::string& key) {
+    entries().erase(key);
+    _unwritten.insert(key);
+    flush();
+}
+
+std::string SettingsStore::keepFromAnyThread(std::string_view kind, const std::string& value) {
+    const std::scoped_lock lock(keepingMutex);
+    std::error_code ignored;
+    std::filesystem::create_directories(fileToKeepIn.parent_path(), ignored);
+    // A connection of its own, since the store's belongs to the game thread.
+    SettingsDatabase database;
+    std::string key = database.open(fileToKeepIn) ? database.append(kind, value) : std::string();
+    if (key.empty()) logLine("%s: %s; a value handed over is not kept", fileToKeepIn.c_str(), database.fault().c_str());
+    return key;
+}
+
+std::map<std::string, std::string> SettingsStore::kept(std::string_view kind) {
+    const std::string prefix = std::string(kind) + ' ';
+    std::map<std::string, std::string> found;
+    for (auto entry = entries().lower_bound(prefix); entry != _entries.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        found.insert(*entry);
+    }
+    return found;
+}
+
 void SettingsStore::flush() {
     if (_heldBack > 0 || writeUnwritten()) return;
     if (_database->isUnreadable()) replaceUnreadableFile();
@@ -50,9 +88,12 @@ void SettingsStore::flush() {
 
 bool SettingsStore::writeUnwritten() {
     if (!_database || _unwritten.empty()) return true;
-    std::map<std::string, std::string> values;
-    for (const std::string& key : _unwritten) values.emplace(key, _entries[key]);
-    if (!_database->write(values)) return false;
+    SettingsDatabase::Changes changes;
+    for (const std::string& key : _unwritten) {
+        const auto entry = _entries.find(key);
+        changes.emplace(key, entry != _entries.end() ? std::optional(entry->second) : std::nullopt);
+    }
+    if (!_database->write(changes)) return false;
     _unwritten.clear();
     return true;
 }
@@ -73,7 +114,7 @@ std::map<std::string, std::string>& SettingsStore::entries() {
 
 bool SettingsStore::openFile() {
     _database = std::make_unique<SettingsDatabase>();
-    return _database->open(_file, _entries);
+    return _database->open(_file) && _database->readAll(_entries);
 }
 
 void SettingsStore::replaceUnreadableFile() {

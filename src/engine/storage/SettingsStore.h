@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -52,8 +53,19 @@ public:
     /// Keeps every byte.
     void setString(const std::string& key, const std::string& value);
 
+    /// Written like a set.
+    void erase(const std::string& key);
+
     /// Setting a value writes it at once, outside a batch; this tries again with those that could not be written then.
     void flush();
+
+    /// For what another thread hands over: safe on any thread at any time, and whatever batch is open. Keeps `value`
+    /// in the file of the store made last, under a key of that kind that no value has had before, and returns the key
+    /// once the death of the process can no longer lose the value; empty when it cannot be written. A store reads such
+    /// a value when it opens the file, and not before.
+    static std::string keepFromAnyThread(std::string_view kind, const std::string& value);
+    /// What was kept so when the file was opened, and has not been erased since, by key in the order kept.
+    std::map<std::string, std::string> kept(std::string_view kind);
 
 private:
     std::map<std::string, std::string>& entries();

@@ -80,7 +80,6 @@ void GAMELayerSelectReady::itemTouchEvent(itemId id, Node& mark) {
 
 void GAMELayerSelectReady::btnStartTouchEvent() {
     events().send(EVENT_PRESSED_SELECT_READY_PLAY);
-    currency().spendHeldGolds();
     GAMESceneManager::getInstance()->gotoPlayScene();
 }
 

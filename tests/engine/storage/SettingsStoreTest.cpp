@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <sstream>
+#include <thread>
 
 #include "engine/storage/SettingsStore.h"
 #include "support/LogCapture.h"
@@ -11,6 +12,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::Gt;
 using testing::HasSubstr;
 
 class SettingsStoreTest : public testing::Test {
@@ -76,6 +78,45 @@ TEST_F(SettingsStoreTest, ABatchSurvivesAKillWholeOrNotAtAll) {
     EXPECT_EXIT(payAndDie(false), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(open().getInt("gems", 0), 49);
     EXPECT_EQ(open().getInt("gold", 0), 11'000);
+}
+
+TEST_F(SettingsStoreTest, WhatAnotherThreadKeepsOutlastsAKillInTheMiddleOfABatch) {
+    const auto keepAndDie = [&] {
+        SettingsStore store = open();
+        const SettingsStore::Batch heldBack(store);
+        store.setInt("gems", 130);
+        std::thread([] {
+            for (const char* product : {"gems80", "moves"}) {
+                if (SettingsStore::keepFromAnyThread("kept", product).empty()) std::abort();
+            }
+        }).join();
+        std::raise(SIGKILL);
+    };
+    open().setInt("gems", 50);
+    EXPECT_EXIT(keepAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    const auto keptProducts = [this] {
+        std::vector<std::string> products;
+        for (const auto& entry : open().kept("kept")) products.push_back(entry.second);
+        return products;
+    };
+    EXPECT_EQ(open().getInt("gems", 0), 50);
+    EXPECT_THAT(keptProducts(), ElementsAre("gems80", "moves"));
+    {
+        SettingsStore store = open();
+        const SettingsStore::Batch together(store);
+        store.setInt("gems", 130);
+        store.erase(store.kept("kept").begin()->first);
+    }
+    EXPECT_EQ(open().getInt("gems", 0), 130);
+    EXPECT_THAT(keptProducts(), ElementsAre("moves"));
+
+    // A key is never used again.
+    const std::string last = open().kept("kept").begin()->first;
+    open().erase(last);
+    EXPECT_THAT(SettingsStore::keepFromAnyThread("kept", "gems25"), Gt(last));
+    EXPECT_THAT(keptProducts(), ElementsAre("gems25"));
+    EXPECT_THAT(_log.take(), ElementsAre());
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {

@@ -82,11 +82,11 @@ DEFAULTS = {"gold": 10000, "gems": 50, "unlocked": 1}
 PRODUCT = "com.tarvellumbry."
 PRODUCTS = [PRODUCT + name for name in
             ("gems25", "gems80", "gems135", "gems275", "gems575", "gems1475", "gems80.dis", "moves", "premoves")]
-# What a purchase gives when no popup waits for it: its reward gems. The moves give nothing then.
+# What a purchase gives when no popup waits for it: the reward gems of the store's product table.
 REWARD_GEMS = {PRODUCT + name: gems for name, gems in (
     ("gems25", 25), ("gems80", 80), ("gems135", 135), ("gems275", 275), ("gems575", 575), ("gems1475", 1475),
     ("gems80.dis", 80), ("gems135.dis", 135), ("gems275.dis", 275), ("gems575.dis", 575), ("gems1475.dis", 1475),
-    ("items", 60))}
+    ("items", 60), ("moves", 25), ("premoves", 60))}
 
 # Where a round starts: a fresh install, or a player who has come to one of the offers.
 STARTS = [

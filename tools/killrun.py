@@ -521,6 +521,7 @@ class Round:
                            for commit in range(len(self.played.commits[index]))]
 
     def kill_at(self, index, point):
+        """A kill at that point of the action, with what the point leaves open drawn at random."""
         action, seconds = self.played.actions[index], self.played.seconds[index]
         if point == "instant":
             delay = self.rng.uniform(0, seconds)
@@ -533,7 +534,7 @@ class Round:
             number, line, file = writes[which]
             return Kill(index, point, f"in write {which + 1} of {len(writes)}, to {file}, in {action.lines[line]!r}",
                         number=number, line=line)
-        if point in ("handover", "handover away"):
+        if point.startswith("handover"):
             return self.handover_kill(index, point)
         if point == "fade":
             frames = self.rng.randrange(FADE_FRAMES)
@@ -557,15 +558,16 @@ class Round:
                     line=line)
 
     def handover_kill(self, index, point):
-        """The result handed over, and the game killed before any frame; in the background it may wait there."""
+        """The result handed over, and the game killed before any frame; in the background it may wait there. An
+        action that hands its result over in the background is cut short there."""
         action = self.played.actions[index]
         lines = action.commands[:action.result + 1]
-        if point == "handover":
+        if point == "handover" and "background" not in lines:
             return Kill(index, point, "killed right after the host's result", lines=lines, on_result=True)
         frames = self.rng.randrange(AWAY_FRAMES)
         if "background" not in lines:
             lines = ["background", *lines]
-        return Kill(index, point, f"killed {frames} frames after the host's result in the background",
+        return Kill(index, "handover away", f"killed {frames} frames after the host's result in the background",
                     lines=[*lines, f"frames {frames}"], on_result=True)
 
     # The kills

@@ -1,20 +1,38 @@
 #!/usr/bin/python3 -B
-"""Kills the game at random instants while it plays, starts it again on the same save, and checks its balances.
+"""Kills the game while it plays, at chosen points, starts it again on the same save, and checks its balances.
 
     tools/killrun.py build/release/bin/playtest --kills 1000 [--seed 1] [--jobs 3] [--round N]
 
 A round plays at random, as the monkey does but one exchange at a time: spins of the wheel, the shops, store purchases
-answered late, failed or never, boosters chosen before a level and not played, levels played and left, gifts, jumps of
-the clock. A first game A plays every action and keeps its state and a copy of its save after each one. A second game B,
-on a copy of the same start, replays the same commands and is killed with SIGKILL at a random instant of one action,
-more often one that changed a balance. Played again on the same save at A's clock after that action, B must have what A
-has on a fresh start either before the action or after it: gold, gems, lives and their maximum, in-play boosters, free
-spins, gifts taken, unlocked levels and stars, and the store was never put aside as damaged. A fresh start of A's save
-after each action must also show what A showed, with the gold of the pre-level boosters that were chosen while that
+answered late, failed, never or while the game is in the background, boosters chosen before a level and not played,
+levels played and left, gifts, jumps of the clock forwards and back. A first game A plays every action with the library
+tools/killpoint preloaded, which notes each transaction that the store commits and each write to the store's files,
+and keeps its state and a copy of its save after each action. Second games B, each on a copy of the same start, replay
+the same commands and end within one action, more often one that changed a balance, at one of these points:
+
+    instant        killed with SIGKILL at a random instant of the action
+    commit         killed right after one of the transactions that the action commits; in some rounds, after each
+    write          killed in the middle of one of the action's writes to the store's files
+    handover       killed right after the host has handed over the action's store or video result, before any frame
+    handover away  the same while the game is in the background, where no frame runs
+    fade           killed in the fade from the pre-level popup to the level
+    shutdown       shut down by the end of input after the action, or right after its result was handed over
+    quit           after the action, the back key on the main menu asks the host to exit, and it does
+    earlier clock  killed after the action, and started again at an earlier clock
+
+Started again on the same save at A's clock after that action, B must show what a fresh start of A's save shows either
+before the action or after it: gold, gems, lives and their maximum, in-play boosters, free spins, gifts taken, unlocked
+levels and stars; and no start finds the store damaged or back at a fresh install. Some points allow less. Once the host
+has handed over a purchase, the restart has it, after the action or as a result that came with no popup waiting for it
+(the product's reward gems), and exactly once; a failure or a video result changes nothing. A kill in the fade gives
+back the gold of the chosen boosters. A shutdown keeps all that the action did. At an earlier clock only the refill of
+lives and the free spin that comes with time may be missing, never a free spin won on the wheel. A fresh start of A's
+save after each action must also show what A showed, with the gold of the pre-level boosters that were chosen while that
 popup was up given back.
 
-It prints each fault with what repeats it, a table of the actions that were cut short, and a last line of JSON. A
-round that fails keeps its folders beside the build's data, in killrun.
+It prints where each kill fell and what the restart found, each fault with what repeats it, tables of the kills by the
+action and by the point, and a last line of JSON. A round that fails keeps its folders beside the build's data, in
+killrun.
 """
 
 import argparse
@@ -36,6 +54,8 @@ from pathlib import Path
 STORE = "settings.db"
 START_CLOCK = 1_800_000_000
 KILLS_PER_ROUND = 3
+# So many of the rounds are also killed right after each transaction that they commit.
+COMMIT_ROUNDS = 0.3
 # Far more than any action takes, even under the sanitizers.
 HANG_SECONDS = 300
 ACTIONS_PER_ROUND = (6, 24)
@@ -44,12 +64,29 @@ SHORT_LEVELS = range(1, 13)
 SHORT_MOVES = 4
 SHORT_GOALS = 3
 
+CLOCK_JUMPS = (60, 600, 900, 3600, 7200, 14400, 20000)
+# How far the clock goes back, within the game or for a start: a little, a refill, an hour, a day.
+CLOCK_SETBACKS = (5, 900, 3600, 86400)
+LIFE_SECONDS = 900
+# The fade to the level takes 72 frames from the release of the play button.
+FADE_FRAMES = 60
+# A spin turns the wheel for 170 frames or more, and any other tap of the wheel settles far sooner.
+SPIN_FRAMES = 120
+# A result handed over in the background waits there for up to so many frames.
+AWAY_FRAMES = 60
+
 BOOSTER_PRICES = (8000, 12000, 15000, 36000)
 # A gift that is taken but not marked as taken would be given again.
 BALANCES = ("gold", "gems", "lives", "maxLives", "boosters", "freeSpins", "giftsTaken", "unlocked", "stars")
 DEFAULTS = {"gold": 10000, "gems": 50, "unlocked": 1}
-PRODUCTS = ["com.tarvellumbry." + name for name in
+PRODUCT = "com.tarvellumbry."
+PRODUCTS = [PRODUCT + name for name in
             ("gems25", "gems80", "gems135", "gems275", "gems575", "gems1475", "gems80.dis", "moves", "premoves")]
+# What a purchase gives when no popup waits for it: the reward gems of the store's product table.
+REWARD_GEMS = {PRODUCT + name: gems for name, gems in (
+    ("gems25", 25), ("gems80", 80), ("gems135", 135), ("gems275", 275), ("gems575", 575), ("gems1475", 1475),
+    ("gems80.dis", 80), ("gems135.dis", 135), ("gems275.dis", 275), ("gems575.dis", 575), ("gems1475.dis", 1475),
+    ("items", 60), ("moves", 25), ("premoves", 60))}
 
 # Where a round starts: a fresh install, or a player who has come to one of the offers.
 STARTS = [
@@ -65,7 +102,7 @@ STARTS = [
 BUTTONS = {
     "GAMELayerMainMenu": ["btn_play"],
     "GAMELayerSelect": ["btn_zhuanpan"] * 4 + ["btn_shop", "btn_lifes", "btn_discount"],
-    "GAMELayerZhuanPan": ["btn_spin_free", "btn_spin_gem"] * 3 + ["btn_ok"] * 3 + ["btn_close"] * 3,
+    "GAMELayerZhuanPan": ["btn_spin_free", "btn_spin_gem"] * 4 + ["btn_ok"] * 3 + ["btn_close"] * 2,
     "GAMELayerBuyGems": [f"btn_buy_{n}" for n in range(1, 7)] + ["btn_close"],
     "GAMELayerBuyGold": [f"btn_buy_{n}" for n in range(1, 6)] + ["btn_close"],
     "GAMELayerBuyItem": ["btn_add", "btn_sub", "btn_buy", "btn_buy", "btn_close"],
@@ -92,6 +129,11 @@ KINDS = {
     "GAMELayerPlayNoMoves": "out of moves", "GAMELayerDiscountGift": "gift", "GAMELayerDiscountGem": "discount offer",
 }
 
+# The points where B ends, in the order of the table.
+POINTS = ("instant", "commit", "write", "handover", "handover away", "fade", "shutdown", "quit", "earlier clock")
+# After these a second start must show what the first one did: a result kept is credited once.
+STARTED_TWICE = ("handover", "handover away", "shutdown")
+
 
 @dataclass(frozen=True)
 class Setup:
@@ -104,6 +146,13 @@ class Setup:
 
     def command(self, save, clock, *options):
         return [self.playtest, "--save", save, "--clock", str(clock), "--data", self.levels, *options]
+
+    def environment(self, **points):
+        """With the kill points preloaded, after what a sanitized build needs first, and set as `points` says."""
+        killpoint = self.playtest.parent.parent / "lib/libkillpoint.so"
+        preload = ":".join(filter(None, (os.environ.get("TARVEL_PRELOAD"), str(killpoint))))
+        return {**os.environ, "LD_PRELOAD": preload,
+                **{f"TARVEL_KILLPOINT_{name.upper()}": str(value) for name, value in points.items()}}
 
     def write_short_levels(self):
         """The built levels, with fewer moves, and some with smaller goals."""
@@ -118,12 +167,12 @@ class Setup:
 
 
 class Game:
-    """A playtest process in script mode, on a save folder, at a wall clock."""
+    """A playtest process in script mode, on a save folder, at a wall clock, in an environment."""
 
-    def __init__(self, setup, save, clock, log):
+    def __init__(self, setup, save, clock, log, environment=None):
         with open(log, "a", encoding="utf-8") as errors:
             self.process = subprocess.Popen(setup.command(save, clock), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                            stderr=errors, text=True, bufsize=1)
+                                            stderr=errors, text=True, bufsize=1, env=environment)
 
     def run(self, lines):
         """The answers, or None when the game has died or hangs."""
@@ -144,13 +193,36 @@ class Game:
         self.process.stdin.write("".join(line + "\n" for line in lines))
         self.process.stdin.flush()
         time.sleep(delay)
+        self.kill()
+
+    def kill(self):
         self.process.send_signal(signal.SIGKILL)
         self.process.wait()
 
+    def was_killed(self):
+        return self.process.wait() == -signal.SIGKILL
+
     def close(self):
+        """The end of input, after which the game shuts down as it does for a player: True when it has."""
         self.process.stdin.close()
         self.process.stdout.read()
-        self.process.wait()
+        # A command that failed harmlessly, a tap of what is not in sight, leaves 1.
+        return self.process.wait() in (0, 1)
+
+
+class PointLog:
+    """What the preloaded library notes of a game: each commit of the store, and each write to its files."""
+
+    def __init__(self, path):
+        path.touch()
+        self.file = open(path, encoding="utf-8")
+
+    def news(self):
+        """The points since the last time, each as its words: "commit", number; or "write", number, file, bytes."""
+        return [line.split() for line in self.file.readlines()]
+
+    def close(self):
+        self.file.close()
 
 
 def copy_save(source, target):
@@ -168,6 +240,10 @@ def fresh_start(setup, save, clock, log):
     else:
         game.process.wait()
     return answers[1] if answers and answers[0]["ok"] else None
+
+
+def top(state):
+    return state["popups"][-1] if state["popups"] else state["screen"]
 
 
 def balances(state):
@@ -233,56 +309,95 @@ class Action:
     def lines(self):
         return [*self.commands, "settle", "calls", "state"]
 
+    @property
+    def result(self):
+        """The line of the host's result that the action hands over, or None."""
+        return next((number for number, line in enumerate(self.commands) if line.startswith("native ")), None)
+
+    @property
+    def purchase(self):
+        """The product whose purchase the host confirms in the action, or None."""
+        words = self.commands[self.result].split() if self.result is not None else []
+        return words[2] if words[1:2] == ["buyItemOk"] else None
+
 
 def choose(state, asked, rng):
     """The next action, from what is on top; `asked` holds the products that await the store's answer."""
-    top = state["popups"][-1] if state["popups"] else state["screen"]
     if asked and rng.random() < 0.5:
         product = asked.pop(rng.randrange(len(asked))) if rng.random() < 0.9 else rng.choice(PRODUCTS)
-        return Action("store answer", [f"native {rng.choice(['buyItemOk'] * 2 + ['buyItemFail'])} {product}"])
+        answer = f"native {rng.choice(['buyItemOk'] * 2 + ['buyItemFail'])} {product}"
+        # A store screen often sends the game to the background, and the answer comes while it is there.
+        return Action("store answer", ["background", answer, "foreground"] if rng.random() < 0.3 else [answer])
     roll = rng.random()
     if roll < 0.06:
-        return Action("clock", [f"clock {rng.choice([60, 600, 900, 3600, 7200, 14400, 20000])}"])
+        seconds = rng.choice(CLOCK_JUMPS) if rng.random() < 0.7 else -rng.choice(CLOCK_SETBACKS)
+        return Action("clock", [f"clock {seconds}"])
     if roll < 0.08:
         return Action("back", ["back"])
     if roll < 0.09:
         return Action("unasked purchase", [f"native buyItemOk {rng.choice(PRODUCTS)}"])
     if state["help"]:
         return Action("tutorial", ["follow"])
-    if top == "GAMELayerSelect" and roll < 0.55:
+    if top(state) == "GAMELayerSelect" and roll < 0.55:
         return Action("level", [f"tap level_{rng.randint(max(1, state['unlocked'] - 2), state['unlocked'])}"])
-    if top == "GAMELayerWatchVideo" and roll < 0.6:
+    if top(state) == "GAMELayerWatchVideo" and roll < 0.6:
         return Action("video", [f"native onVideoCompleteCallBack 5moves {rng.choice(['true', 'false'])}"])
-    if top == "GAMELayerPlay" and state["level"]:
+    if top(state) == "GAMELayerPlay" and state["level"]:
         swaps = matching_swaps(state["level"])
         if swaps and roll < 0.8:
             return Action("swap", ["swap %d %d %d %d" % rng.choice(swaps)])
         if roll < 0.85:
             row = rng.randrange(len(state["level"]["cells"]))
             return Action("booster target", [f"swap {row} 0 {row} 0"])
-    button = rng.choice(BUTTONS.get(top, ["btn_close", "btn_ok"]))
-    return Action(KINDS.get(top, button), [f"tap {button}"])
+    button = rng.choice(BUTTONS.get(top(state), ["btn_close", "btn_ok"]))
+    return Action(KINDS.get(top(state), button), [f"tap {button}"])
 
 
 @dataclass
 class Played:
-    """A's run: its actions, and after each its answers, its state and a copy of its save."""
+    """A's run: after each action its answers, its state, the store's points in it and what the free spin is."""
     actions: list = field(default_factory=list)
     answers: list = field(default_factory=list)
     seconds: list = field(default_factory=list)
+    # Of each action, (number from the start of the game, line of the action) for each commit,
+    commits: list = field(default_factory=list)
+    # and (number, line, file) for each write to the store's files.
+    writes: list = field(default_factory=list)
+    # A free spin won on the wheel is owed, which no clock may take away.
+    won_spin: list = field(default_factory=list)
+    # The clock has gone back in the game, so that a free spin that came with time may be missing at a fresh start.
+    went_back: list = field(default_factory=list)
 
     def state(self, index):
         return self.answers[index][-1]
 
 
+@dataclass
+class Kill:
+    """Where a game B ends: in which action, at which point, and how, in words."""
+    index: int
+    point: str
+    how: str
+    # The commit or the write to die at, counted from the start of the game, and the line of the action that makes it.
+    number: int = 0
+    line: int = 0
+    # What B does in that action before it ends, and whether that ends right after the host's result.
+    lines: list = field(default_factory=list)
+    on_result: bool = False
+    delay: float = 0
+    setback: int = 0
+    found: str = ""
+
+
 class Round:
-    def __init__(self, setup, seed, number, kills):
-        self.setup, self.seed, self.number, self.kills = setup, seed, number, kills
+    def __init__(self, setup, seed, number):
+        self.setup, self.seed, self.number = setup, seed, number
         self.rng = random.Random(f"{seed} {number}")
         self.folder = setup.work / f"round-{number}"
         self.log = self.folder / "log"
         self.start = self.rng.choice(STARTS)
         self.played = Played()
+        self.kills = []
         self.faults = []
         self.outcomes = Counter()
         self.refs = {}
@@ -297,21 +412,57 @@ class Round:
         subprocess.run(self.setup.command(self.folder / "start", START_CLOCK, *self.start), input="settle\n",
                        capture_output=True, text=True, check=True)
         copy_save(self.folder / "start", self.folder / "a")
-        game = Game(self.setup, self.folder / "a", START_CLOCK, self.log)
+        points = PointLog(self.folder / "points")
+        game = Game(self.setup, self.folder / "a", START_CLOCK, self.log, self.setup.environment(log=points.file.name))
         asked = []
-        action = Action("start", [])
+        # Each round draws its own boards and wheel prizes.
+        action = Action("start", [f"seed {self.rng.randrange(1, 2**31)}"])
         for index in range(actions + 1):
-            began = time.monotonic()
-            answers = game.run(action.lines)
-            self.played.seconds.append(time.monotonic() - began)
-            if answers is None:
-                raise RuntimeError(f"the game died in action {index}")
-            self.played.actions.append(action)
-            self.played.answers.append(answers)
+            self.play_action(game, points, action)
             copy_save(self.folder / "a", self.snapshot(index))
-            asked += [call[1] for call in answers[-2]["calls"] if call[0] == "buyItem"]
-            action = choose(answers[-1], asked, self.rng)
+            self.follow_spins(index)
+            asked += [call[1] for call in self.played.answers[-1][-2]["calls"] if call[0] == "buyItem"]
+            action = choose(self.played.state(index), asked, self.rng)
         game.close()
+        points.close()
+
+    def play_action(self, game, points, action):
+        """Plays the action one line at a time, so that each commit and write is known by its line."""
+        began, answers, commits, writes = time.monotonic(), [], [], []
+        for line, command in enumerate(action.lines):
+            answer = game.run([command])
+            if answer is None:
+                raise RuntimeError(f"the game died in action {len(self.played.actions)}")
+            answers += answer
+            for words in points.news():
+                if words[0] == "commit":
+                    commits.append((int(words[1]), line))
+                else:
+                    writes.append((int(words[1]), line, words[2]))
+        self.played.seconds.append(time.monotonic() - began)
+        self.played.actions.append(action)
+        self.played.answers.append(answers)
+        self.played.commits.append(commits)
+        self.played.writes.append(writes)
+
+    def follow_spins(self, index):
+        """Notes after the action whether a free spin won on the wheel is owed, and whether the clock has gone back."""
+        action, played = self.played.actions[index], self.played
+        won = index > 0 and played.won_spin[-1]
+        # The prize popup may take the tap, so only the wheel's turning tells that it was spun.
+        if index > 0 and action.kind == "wheel" and played.answers[index][1]["frames"] >= SPIN_FRAMES:
+            won = played.state(index)["freeSpins"] > 0 and not self.came_with_time(index)
+        played.won_spin.append(won)
+        went_back = any(line.startswith("clock -") for line in action.commands)
+        played.went_back.append(went_back or index > 0 and played.went_back[-1])
+
+    def came_with_time(self, index):
+        """Whether the free spin shown after a spin of the wheel may have come with time rather than as its prize. A
+        free spin starts the wait for the next one; after a paid one, the save from before it tells."""
+        if self.played.actions[index].commands != ["tap btn_spin_gem"]:
+            return False
+        before = self.reference(index - 1, self.played.state(index)["clock"])
+        return before is None or before["freeSpins"] > 0
 
     def reference(self, index, clock):
         """A fresh start on A's save after that action, at that clock."""
@@ -329,71 +480,219 @@ class Round:
     def fault(self, where, what, kill=None):
         self.faults.append((where, what, kill))
 
-    def kill(self, index):
-        """Replays up to that action on a copy of the start, kills the game within it, and checks the restart."""
-        save = self.folder / f"b{index}"
-        copy_save(self.folder / "start", save)
-        victim = Game(self.setup, save, START_CLOCK, self.log)
-        for earlier in range(index):
-            answers = victim.run(self.played.actions[earlier].lines)
-            if answers != self.played.answers[earlier]:
-                victim.process.kill()
-                victim.process.wait()
-                self.fault(f"action {earlier}", "the replay went another way than the first game")
-                return
-        delay = self.rng.uniform(0, self.played.seconds[index])
-        victim.kill_within(self.played.actions[index].lines, delay)
-        kill = (index, delay)
+    # Where the kills fall
 
-        clock = self.played.state(index)["clock"]
-        restarted = fresh_start(self.setup, save, clock, self.log)
-        self.check_store(save, f"the start after a kill in action {index}")
-        before, after = self.reference(index - 1, clock), self.reference(index, clock)
-        if restarted is None or before is None or after is None:
-            self.fault(f"action {index}", "the game does not start again", kill)
-            return
-        found, kind = balances(restarted), self.played.actions[index].kind
-        if found == balances(after) and found != balances(before):
-            self.outcomes[kind, "after"] += 1
-        elif found == balances(before):
-            self.outcomes[kind, "before" if found != balances(after) else "either"] += 1
-        else:
-            self.outcomes[kind, "neither"] += 1
-            self.fault(f"action {index}", f"a kill leaves {differences(found, balances(before))} before it, "
-                                           f"{differences(found, balances(after))} after it", kill)
-        if is_fresh(found) and not is_fresh(before) and not is_fresh(after):
-            self.fault(f"action {index}", "a kill brings back a fresh install", kill)
-
-    def restart(self, index):
-        """A fresh start after an action, at its clock, must show what the game showed, less what it gives back."""
-        state = self.played.state(index)
-        started, owed = self.reference(index, state["clock"]), account(state)
-        if started is None:
-            self.fault(f"action {index}", "the game does not start again")
-        elif balances(started) != owed:
-            # The same loss stays on through the actions that follow, and is told once.
-            names = tuple(name for name in BALANCES if started[name] != owed[name])
-            if names not in self.restart_losses:
-                self.restart_losses.add(names)
-                self.fault(f"action {index}", f"a restart alone leaves {differences(balances(started), owed)}")
-
-    def kill_points(self, kills):
-        """Actions that changed what is stored, or what is owed, are cut short more often than the others."""
+    def kill_actions(self, kills):
+        """Actions that changed what is stored, or what is owed, are cut short more often than the others, and those
+        that hand over a result or start a level more often still."""
         candidates = list(range(1, len(self.played.actions)))
         weights = [1 + 3 * (account(self.played.state(index)) != account(self.played.state(index - 1)))
+                   + 4 * (self.played.actions[index].result is not None or self.starts_level(index))
                    for index in candidates]
         chosen = set()
         while len(chosen) < kills:
             chosen.add(self.rng.choices(candidates, weights)[0])
         return sorted(chosen)
 
-    def run(self):
+    def starts_level(self, index):
+        """The action releases the play button of the pre-level popup, and the level comes."""
+        before, after = self.played.state(index - 1), self.played.state(index)
+        return (top(before) == "GAMELayerSelectReady" and after["screen"] == "GAMELayerPlay"
+                and self.played.actions[index].commands == ["tap btn_play"])
+
+    def points_of(self, index):
+        """The points that the action offers, with their weights."""
+        action, played = self.played.actions[index], self.played
+        points = {"instant": 4, "shutdown": 1, "earlier clock": 1 + 3 * played.won_spin[index],
+                  "commit": 2 * bool(played.commits[index]), "write": 2 * bool(played.writes[index]),
+                  "fade": 8 * self.starts_level(index),
+                  "quit": top(played.state(index)) in ("GAMELayerMainMenu", "GAMELayerSelect")}
+        if action.result is not None:
+            points.update({"handover": 3 * ("background" not in action.commands), "handover away": 3, "shutdown": 2})
+        return points
+
+    def plan(self):
+        """A few kills at points that the actions offer, and in some rounds one after each commit."""
+        for index in self.kill_actions(KILLS_PER_ROUND):
+            points = self.points_of(index)
+            self.kills.append(self.kill_at(index, self.rng.choices(list(points), list(points.values()))[0]))
+        if self.rng.random() < COMMIT_ROUNDS:
+            self.kills += [self.commit_kill(index, commit) for index in range(1, len(self.played.actions))
+                           for commit in range(len(self.played.commits[index]))]
+
+    def kill_at(self, index, point):
+        """A kill at that point of the action, with what the point leaves open drawn at random."""
+        action, seconds = self.played.actions[index], self.played.seconds[index]
+        if point == "instant":
+            delay = self.rng.uniform(0, seconds)
+            return Kill(index, point, f"{delay * 1000:.1f} ms into it, of {seconds * 1000:.1f}", delay=delay)
+        if point == "commit":
+            return self.commit_kill(index, self.rng.randrange(len(self.played.commits[index])))
+        if point == "write":
+            writes = self.played.writes[index]
+            which = self.rng.randrange(len(writes))
+            number, line, file = writes[which]
+            return Kill(index, point, f"in write {which + 1} of {len(writes)}, to {file}, in {action.lines[line]!r}",
+                        number=number, line=line)
+        if point.startswith("handover"):
+            return self.handover_kill(index, point)
+        if point == "fade":
+            frames = self.rng.randrange(FADE_FRAMES)
+            return Kill(index, point, f"{frames} frames after the release", lines=["tap btn_play", f"frames {frames}"])
+        if point == "shutdown" and action.result is not None and self.rng.random() < 0.5:
+            kill = self.handover_kill(index, self.rng.choice(["handover", "handover away"]))
+            return Kill(index, point, kill.how.replace("killed", "shut down"), lines=kill.lines, on_result=True)
+        if point == "shutdown":
+            return Kill(index, point, "shut down after it", lines=action.lines)
+        if point == "quit":
+            on_map = top(self.played.state(index)) == "GAMELayerSelect"
+            return Kill(index, point, "back to the main menu and quit" if on_map else "quit from the main menu",
+                        lines=[*action.lines, *(["back", "settle"] if on_map else []), "back", "calls"])
+        setback = self.rng.choice(CLOCK_SETBACKS)
+        return Kill(index, point, f"killed after it, started {setback} s earlier", lines=action.lines, setback=setback)
+
+    def commit_kill(self, index, commit):
+        number, line = self.played.commits[index][commit]
+        count, command = len(self.played.commits[index]), self.played.actions[index].lines[line]
+        return Kill(index, "commit", f"right after commit {commit + 1} of {count}, in {command!r}", number=number,
+                    line=line)
+
+    def handover_kill(self, index, point):
+        """The result handed over, and the game killed before any frame; in the background it may wait there. An
+        action that hands its result over in the background is cut short there."""
+        action = self.played.actions[index]
+        lines = action.commands[:action.result + 1]
+        if point == "handover" and "background" not in lines:
+            return Kill(index, point, "killed right after the host's result", lines=lines, on_result=True)
+        frames = self.rng.randrange(AWAY_FRAMES)
+        if "background" not in lines:
+            lines = ["background", *lines]
+        return Kill(index, "handover away", f"killed {frames} frames after the host's result in the background",
+                    lines=[*lines, f"frames {frames}"], on_result=True)
+
+    # The kills
+
+    def kill(self, number, kill):
+        """Replays up to that action on a copy of the start, ends the game within it, and checks the restart."""
+        save = self.folder / f"b{number}"
+        copy_save(self.folder / "start", save)
+        point = {kill.point: kill.number} if kill.point in ("commit", "write") else {}
+        victim = Game(self.setup, save, START_CLOCK, self.log, self.setup.environment(**point))
+        for earlier in range(kill.index):
+            answers = victim.run(self.played.actions[earlier].lines)
+            if answers != self.played.answers[earlier]:
+                victim.kill()
+                return self.fault(f"action {earlier}", "the replay went another way than the first game", kill)
+        if not self.end(victim, kill):
+            return self.fault(f"action {kill.index}", f"the game does not end as planned, {kill.how}", kill)
+
+        clock = self.played.state(kill.index)["clock"]
+        restarted = fresh_start(self.setup, save, clock - kill.setback, self.log)
+        self.check_store(save, f"the start after a kill in action {kill.index}")
+        before, after = self.reference(kill.index - 1, clock), self.reference(kill.index, clock)
+        if restarted is None or before is None or after is None:
+            return self.fault(f"action {kill.index}", "the game does not start again", kill)
+        self.judge(kill, balances(restarted), balances(before), balances(after))
+        if kill.point in STARTED_TWICE:
+            again = fresh_start(self.setup, save, clock, self.log)
+            if again is not None and balances(again) != balances(restarted):
+                told = differences(balances(again), balances(restarted))
+                self.fault(f"action {kill.index}", f"a second start leaves {told} of the first", kill)
+
+    def end(self, victim, kill):
+        """Ends the game at the kill's point; False when it does not end there."""
+        action = self.played.actions[kill.index]
+        if kill.point == "instant":
+            victim.kill_within(action.lines, kill.delay)
+            return True
+        if kill.point in ("commit", "write"):
+            # The library kills it within the action.
+            return victim.run(action.lines) is None and victim.was_killed()
+        # What B answers to the action's own lines is what A answered; what it adds must succeed.
+        answers = victim.run(kill.lines)
+        whole = len(action.lines) if kill.lines[:len(action.lines)] == action.lines else 0
+        as_planned = (answers is not None and answers[:whole] == self.played.answers[kill.index][:whole]
+                      and all(answer["ok"] for answer in answers[whole:]))
+        if kill.point == "quit" and as_planned and ["exit"] not in answers[-1]["calls"]:
+            as_planned = False
+        if kill.point in ("shutdown", "quit") and as_planned:
+            return victim.close()
+        victim.kill()
+        return as_planned
+
+    def judge(self, kill, found, before, after):
+        """Where the restart found the game, and whether that is allowed at the kill's point."""
+        action = self.played.actions[kill.index]
+        credited = {**before, "gems": before["gems"] + REWARD_GEMS.get(action.purchase, 0)}
+        states = {"before": before, "after": after, "credited": credited}
+        if kill.setback:
+            allowed, found = ["after"], self.at_later_clock(kill, found, after)
+        else:
+            allowed = self.allowed(kill, credited != before)
+        kill.found = next((name for name, state in states.items() if found == state), "neither")
+        if kill.found == "before" and before == after:
+            kill.found = "either"
+        self.outcomes[action.kind, kill.point, kill.found] += 1
+        if not any(found == states[name] for name in allowed):
+            told = "; ".join(f"{differences(found, states[name])} {name}" for name in allowed)
+            self.fault(f"action {kill.index}", f"{kill.point}: a restart leaves {told}", kill)
+        if is_fresh(found) and not is_fresh(before) and not is_fresh(after):
+            self.fault(f"action {kill.index}", "a kill brings back a fresh install", kill)
+
+    def allowed(self, kill, pays):
+        """The states that a restart may show after a kill at that point; `pays` when the action's purchase gives."""
+        action = self.played.actions[kill.index]
+        if kill.on_result:
+            return ["credited" if pays else "before"]
+        if kill.point in ("shutdown", "quit"):
+            return ["after"]
+        # The level starts only after the fade.
+        if kill.point == "fade" or kill.point == "commit" and kill.line == 0 and self.starts_level(kill.index):
+            return ["before"]
+        # Once the result is handed over, any commit has it, even one that keeps it, and so has a write of a later line.
+        if pays and (kill.point == "commit" and kill.line >= action.result
+                     or kill.point == "write" and kill.line > action.result):
+            return ["credited", "after"]
+        return ["before", "after", "credited"] if pays else ["before", "after"]
+
+    def at_later_clock(self, kill, found, after):
+        """What a start at an earlier clock stands for at A's clock: it may lack the lives that the time between
+        refills, and a free spin that comes with time, but never a free spin won."""
+        seen = dict(found)
+        if after["lives"] - (kill.setback // LIFE_SECONDS + 1) <= found["lives"] <= after["lives"]:
+            seen["lives"] = after["lives"]
+        if not self.played.won_spin[kill.index] and found["freeSpins"] <= after["freeSpins"]:
+            seen["freeSpins"] = after["freeSpins"]
+        return seen
+
+    def restart(self, index):
+        """A fresh start after an action, at its clock, must show what the game showed, less what it gives back."""
+        state = self.played.state(index)
+        started, owed = self.reference(index, state["clock"]), account(state)
+        if started is None:
+            return self.fault(f"action {index}", "the game does not start again")
+        found = balances(started)
+        # Once the clock has gone back, a free spin that came with time may come later to a fresh start.
+        if self.played.went_back[index] and not self.played.won_spin[index]:
+            found["freeSpins"] = max(found["freeSpins"], owed["freeSpins"])
+        if found != owed:
+            # The same loss stays on through the actions that follow, and is told once.
+            names = tuple(name for name in BALANCES if found[name] != owed[name])
+            if names not in self.restart_losses:
+                self.restart_losses.add(names)
+                self.fault(f"action {index}", f"a restart alone leaves {differences(found, owed)}")
+
+    def run(self, cutoff):
+        """Plays the round and its kills, unless a round before it has finished the run."""
         try:
             self.play(self.rng.randint(*ACTIONS_PER_ROUND))
             for index in range(1, len(self.played.actions)):
                 self.restart(index)
-            for index in self.kill_points(self.kills):
-                self.kill(index)
+            self.plan()
+            for number, kill in enumerate(self.kills):
+                if self.number > cutoff.last:
+                    break
+                self.kill(number, kill)
         except (RuntimeError, subprocess.CalledProcessError) as error:
             self.fault("the first game", str(error))
         if not self.faults:
@@ -401,8 +700,13 @@ class Round:
         return self
 
     def report(self):
-        """The faults, each with what repeats it; a fault seen after several kills of the round is told once."""
+        """Where each kill fell, and the faults, each with what repeats it; a fault seen after several kills of the
+        round is told once."""
         lines, told = [], set()
+        for kill in self.kills:
+            action = self.played.actions[kill.index]
+            lines.append(f"round {self.number}, action {kill.index} ({action.kind}: {'; '.join(action.commands)}), "
+                         f"{kill.point}, {kill.how}: {kill.found or 'not reached'}")
         for where, what, kill in self.faults:
             if (where, what) in told:
                 continue
@@ -411,10 +715,9 @@ class Round:
             kind = self.played.actions[index].kind if index < len(self.played.actions) else ""
             lines.append(f"fault in round {self.number} of seed {self.seed}, {where} ({kind}): {what}")
             if kill:
-                lines.append(f"    killed {kill[1] * 1000:.1f} ms into it, of {self.played.seconds[index] * 1000:.1f}")
+                lines.append(f"    {kill.point}: {kill.how}")
             lines.append(f"    start: playtest --clock {START_CLOCK} {' '.join(self.start)}; "
-                         f"again: tools/killrun.py PLAYTEST --seed {self.seed} --round {self.number} "
-                         f"--kills {self.kills}")
+                         f"again: tools/killrun.py PLAYTEST --seed {self.seed} --round {self.number}")
             for number, action in enumerate(self.played.actions[1:index + 1], 1):
                 lines.append(f"    {number:3} {'; '.join(action.commands):40} -> {brief(self.played.state(number))}")
         return lines
@@ -422,67 +725,101 @@ class Round:
 
 def brief(state):
     """The popup or screen on top, and the balances."""
-    top = state["popups"][-1] if state["popups"] else state["screen"]
     shown = (f"{name} {json.dumps(state[name], separators=(',', ':'))}" for name in (*BALANCES, "chosen"))
-    return f"{top.removeprefix('GAMELayer')}: {' '.join(shown)}"
+    return f"{top(state).removeprefix('GAMELayer')}: {' '.join(shown)}"
 
 
-OUTCOMES = ("before", "after", "either", "neither")
+OUTCOMES = ("before", "after", "either", "credited", "neither")
 
 
-def print_table(outcomes, played):
-    """The kills by the action that they cut short, and where the restart found the game."""
-    print(f"{'killed in':20} {'kills':>6} {'played':>7}" + "".join(f"{outcome:>8}" for outcome in OUTCOMES))
-    kinds = sorted(played, key=lambda kind: -played[kind])
-    for kind in kinds:
-        counts = [outcomes[kind, outcome] for outcome in OUTCOMES]
-        print(f"{kind:20} {sum(counts):6} {played[kind]:7}" + "".join(f"{count:8}" for count in counts))
+def print_table(title, counts, rows, column, figures):
+    """The kills of each row, a figure of the row, and where the restart found the game; `counts` is by row and
+    outcome."""
+    print(f"{title:20} {'kills':>6} {column:>7}" + "".join(f"{outcome:>9}" for outcome in OUTCOMES))
+    for row in rows:
+        found = [counts[row, outcome] for outcome in OUTCOMES]
+        if sum(found) or figures[row]:
+            print(f"{row:20} {sum(found):6} {figures[row]:7}" + "".join(f"{count:9}" for count in found))
+
+
+class Cutoff:
+    """The last round that the run needs: once the rounds up to one hold enough kills, those after it stop."""
+    last = sys.maxsize
+
+
+def play_rounds(setup, seed, kills, jobs, numbers):
+    """Plays rounds of those numbers in their order until they hold that many kills, so that the same seed and kills
+    give the same run with any number of jobs. As many rounds are under way as there are jobs."""
+    cutoff, done = Cutoff(), []
+    with ThreadPoolExecutor(jobs) as pool:
+        pending = [pool.submit(Round(setup, seed, number).run, cutoff) for number in numbers[:jobs]]
+        while pending:
+            done.append(pending.pop(0).result())
+            if sum(len(finished.kills) for finished in done) >= kills or len(done) == len(numbers):
+                cutoff.last = done[-1].number
+                break
+            following = done[-1].number + len(pending) + 1
+            pending.append(pool.submit(Round(setup, seed, following).run, cutoff))
+    return done
+
+
+def count_faults(done):
+    """The faults by the point of the kill that first showed each in its round."""
+    faults = Counter()
+    for finished in done:
+        first = {}
+        for where, what, kill in finished.faults:
+            first.setdefault((where, what), kill.point if kill else "restart alone")
+        faults.update(first.values())
+    return faults
+
+
+def print_summary(done, faults, seconds):
+    outcomes, played = Counter(), Counter()
+    for finished in done:
+        outcomes += finished.outcomes
+        played.update(action.kind for action in finished.played.actions[1:])
+    by_action, by_point = Counter(), Counter()
+    for (kind, point, found), count in outcomes.items():
+        by_action[kind, found] += count
+        by_point[point, found] += count
+    print_table("killed in", by_action, sorted(played, key=lambda kind: -played[kind]), "played", played)
+    print_table("killed at", by_point, (*POINTS, "restart alone"), "faults", faults)
+
+    kills = sum(outcomes.values())
+    print(f"{kills} kills in {len(done)} rounds of {sum(played.values())} actions, {seconds:.0f} s; "
+          f"{faults.total()} faults")
+    points = {point: sum(count for (_, name, _), count in outcomes.items() if name == point) for point in POINTS}
+    totals = {outcome: sum(count for (*_, found), count in outcomes.items() if found == outcome)
+              for outcome in OUTCOMES}
+    print(json.dumps({"kills": kills, "faults": faults.total(), "rounds": len(done), "actions": sum(played.values()),
+                      **totals, "points": points, "faultsAt": dict(faults)}, separators=(",", ":")))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("playtest", type=Path)
-    parser.add_argument("--kills", type=int, default=1000)
+    parser.add_argument("--kills", type=int, default=1000, help="plays rounds in order until they hold that many")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
-    parser.add_argument("--round", type=int, help=f"plays that round alone, with up to {KILLS_PER_ROUND} kills")
+    parser.add_argument("--round", type=int, help="plays that round alone, with all its kills")
     arguments = parser.parse_args()
     playtest = arguments.playtest.resolve()
     setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}")
     setup.write_short_levels()
 
     began = time.monotonic()
-    rounds = [(number, min(KILLS_PER_ROUND, arguments.kills - number * KILLS_PER_ROUND))
-              for number in range(-(-arguments.kills // KILLS_PER_ROUND))]
-    if arguments.round is not None:
-        rounds = [(arguments.round, min(KILLS_PER_ROUND, arguments.kills))]
-    lock = threading.Lock()
-
-    def play(job):
-        done = Round(setup, arguments.seed, *job).run()
-        with lock:
-            for line in done.report():
-                print(line, flush=True)
-        return done
-
-    played, outcomes, faults = Counter(), Counter(), 0
-    with ThreadPoolExecutor(arguments.jobs) as pool:
-        for done in pool.map(play, rounds):
-            faults += len({(where, what) for where, what, _ in done.faults})
-            outcomes += done.outcomes
-            played.update(action.kind for action in done.played.actions[1:])
+    numbers = [arguments.round] if arguments.round is not None else range(sys.maxsize)
+    done = play_rounds(setup, arguments.seed, arguments.kills, arguments.jobs, numbers)
+    for finished in done:
+        for line in finished.report():
+            print(line)
+    faults = count_faults(done)
     if faults:
         print(f"The rounds that failed are kept in {setup.work}")
     else:
         shutil.rmtree(setup.work)
-
-    kills = sum(kills for _, kills in rounds)
-    totals = {outcome: sum(count for (_, name), count in outcomes.items() if name == outcome) for outcome in OUTCOMES}
-    print_table(outcomes, played)
-    print(f"{kills} kills in {len(rounds)} rounds of {sum(played.values())} actions, "
-          f"{time.monotonic() - began:.0f} s; {faults} faults")
-    print(json.dumps({"kills": kills, "faults": faults, "rounds": len(rounds), "actions": sum(played.values()),
-                      **totals}, separators=(",", ":")))
+    print_summary(done, faults, time.monotonic() - began)
     return 1 if faults else 0
 
 

@@ -49,6 +49,12 @@ class ScriptTest(unittest.TestCase):
         self.assertEqual((state["clock"], state["freeSpins"]), (1004, 0))
         self.assertEqual(run("clock 14400; settle; state", "--set", "3=8", "--clock", "1000")[1][-1]["freeSpins"], 1)
 
+    def test_no_frame_runs_in_the_background_until_the_game_comes_back(self):
+        status, (_, _, away, _, _, back) = run("background; frames 600; state; foreground; settle; state")
+        self.assertEqual(status, 0)
+        self.assertNotEqual(away["screen"], "GAMELayerMainMenu")
+        self.assertEqual(back["screen"], "GAMELayerMainMenu")
+
     def test_a_bad_command_fails_and_the_run_goes_on(self):
         bad = ["dance", "frames", "frames 1.5", "frames 1 2", "tap nothing", "swap 0 0 0 1", "level 0", "level 205",
                "host pay maybe", "native exit"]

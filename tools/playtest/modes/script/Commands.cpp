@@ -54,6 +54,14 @@ Answer back(Driver& driver) {
     return {};
 }
 
+/// The device sends the game to the background or brings it back, as it does between frames; one frame follows.
+template <InputEvent::Kind kind>
+Answer switchApplication(Driver& driver) {
+    driver.queueInput({kind});
+    driver.runFrames(1);
+    return {};
+}
+
 Answer follow(Driver& driver) { return okIf(driver.followHelp(), "no tutorial step is shown, or it does not end"); }
 
 Answer level(Driver& driver, int number) {
@@ -147,6 +155,8 @@ constexpr std::array kCommands{
     Command{"touch", "X1 Y1 X2 Y2", run<touch>},
     Command{"swap", "R1 C1 R2 C2", run<swapSlots>},
     Command{"back", "nothing", run<back>},
+    Command{"background", "nothing", run<switchApplication<InputEvent::Background>>},
+    Command{"foreground", "nothing", run<switchApplication<InputEvent::Foreground>>},
     Command{"follow", "nothing", run<follow>},
     Command{"level", "N", run<level>},
     Command{"seed", "N", run<seed>},

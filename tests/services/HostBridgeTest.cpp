@@ -80,6 +80,18 @@ TEST_F(HostBridgeTest, TheHostHearsOfProgressOnSignInAndBeforeItExits) {
                             isCall("saveDataForPush", {1'800'000'000, 4, 5, 17, 12, 3}), isCall("exit")));
 }
 
+// The purchase is kept, and its posted delivery waits for the next run's first frame, by when that run has delivered
+// what it found kept.
+TEST_F(HostBridgeTest, APurchaseHandedOverAfterTheGameHasEndedIsPaidOnceAtTheNextStart) {
+    _runtime.reset();
+    std::thread(GAMEAddition::buyItemOK, std::string(PRODUCT_GEMS80)).join();
+    restart();
+    runFrames(1);
+    EXPECT_EQ(gems(), 130);
+    restart();
+    EXPECT_EQ(gems(), 130);
+}
+
 /// A popup that sells moves is waiting for the store.
 class PurchaseTest : public ServicesTest {
 protected:

@@ -61,6 +61,10 @@ void SettingsStore::erase(const std::string& key) {
 
 std::string SettingsStore::keepFromAnyThread(std::string_view kind, const std::string& value) {
     const std::scoped_lock lock(keepingMutex);
+    if (fileToKeepIn.empty()) {
+        logLine("no settings store has been made, so a value handed over is not kept");
+        return {};
+    }
     std::error_code ignored;
     std::filesystem::create_directories(fileToKeepIn.parent_path(), ignored);
     // A connection of its own, since the store's belongs to the game thread.

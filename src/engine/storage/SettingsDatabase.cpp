@@ -60,27 +60,33 @@ bool SettingsDatabase::readAll(std::map<std::string, std::string>& entries) {
 }
 
 bool SettingsDatabase::write(const Changes& changes) {
-    if (!run("BEGIN IMMEDIATE")) return false;
-    const bool written =
-        std::ranges::all_of(changes, [this](const auto& change) { return writeOne(change.first, change.second); }) &&
-        run("COMMIT");
-    if (!written) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    return written;
+    return transaction([&] {
+        return std::ranges::all_of(changes,
+                                   [this](const auto& change) { return writeOne(change.first, change.second); });
+    });
 }
 
 std::string SettingsDatabase::append(std::string_view kind, const std::string& value) {
-    if (!run("BEGIN IMMEDIATE")) return {};
     const std::string counter(kind);
     std::string key;
-    if (const std::optional<std::string> last = readOne(counter)) {
+    const bool appended = transaction([&] {
+        const std::optional<std::string> last = readOne(counter);
+        if (!last) return false;
         unsigned long long number = 0;
         std::from_chars(last->data(), last->data() + last->size(), number);
         ++number;
         key = formatted("%s %020llu", counter.c_str(), number);
-        if (!writeOne(key, value) || !writeOne(counter, std::to_string(number)) || !run("COMMIT")) key.clear();
-    }
-    if (key.empty()) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    return key;
+        return writeOne(key, value) && writeOne(counter, std::to_string(number));
+    });
+    return appended ? key : std::string();
+}
+
+bool SettingsDatabase::transaction(const std::function<bool()>& work) {
+    if (!run("BEGIN IMMEDIATE")) return false;
+    if (work() && run("COMMIT")) return true;
+    // Past `check`, so that the fault stays the one that stopped the work.
+    sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 std::optional<std::string> SettingsDatabase::readOne(const std::string& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
 private:
     bool check(int status);
     bool run(const char* statement);
+    /// Whether `work` succeeded and was committed; else nothing of it is kept.
+    bool transaction(const std::function<bool()>& work);
     bool writeOne(const std::string& key, const std::optional<std::string>& value);
     /// Empty when the key is unset; none when the file cannot be read.
     std::optional<std::string> readOne(const std::string& key);

@@ -143,11 +143,16 @@ def lines(text, room):
     return wrapped
 
 
+def lines_in_box(text, font_size, box_width, outline=0):
+    """The text wrapped as a label of that size and width sets it, inside its outline."""
+    return lines(text, (box_width - 2 * outline) / font_size)
+
+
 def fits(text, font_size, box, outline=0):
     """Whether the text fits the label's box at its own size, so that the engine need not shrink it."""
     if not text:
         return True
     box_width, box_height = box
-    wrapped = lines(text, (box_width - 2 * outline) / font_size)
+    wrapped = lines_in_box(text, font_size, box_width, outline)
     widest = max(line.width for line in wrapped) * font_size + 2 * outline
     return widest <= box_width and line_height() * font_size * len(wrapped) <= box_height

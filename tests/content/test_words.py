@@ -125,7 +125,7 @@ class WordsTest(unittest.TestCase):
         for (words, style), answer in zip(cases, answers.splitlines(), strict=True):
             size, *lines = answer.split("\t")
             fits = typesetting.fits(words, *style)
-            modelled = [line.text for line in typesetting.lines(words, (style.box[0] - 2 * style.outline) / style.font_size)]
+            modelled = [line.text for line in typesetting.lines_in_box(words, style.font_size, style.box[0], style.outline)]
             if fits != (float(size) == style.font_size) or fits and _without_spaces(modelled) != _without_spaces(lines):
                 disagreements.append(f"{words!r} in {style}: the model sets {modelled}, the engine {lines} at {size}")
         self.assertGreater(len(cases), 2000)

@@ -66,7 +66,7 @@ def _fault(words, style):
     if not typesetting.fits(words, *style):
         return f"does not fit its {style.box[0]:g} x {style.box[1]:g} label at size {style.font_size:g}"
     label = style.font_size, style.box[0], style.outline
-    paragraphs = [[line.text for line in typesetting.lines_in_box(paragraph, *label)] for paragraph in words.split("\n")]
+    paragraphs = [[line.text for line in typesetting.lines_in_box(part, *label)] for part in words.split("\n")]
     lines = [line for paragraph in paragraphs for line in paragraph]
     for line, following in zip(lines, lines[1:]):
         if line.endswith("-") and following[:1].isalpha():

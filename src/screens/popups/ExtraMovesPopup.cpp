@@ -1,5 +1,7 @@
 #include "screens/popups/ExtraMovesPopup.h"
 
+#include <memory>
+
 #include "board/world/GAMEWorld.h"
 #include "screens/popups/GAMELayerCommonPopup.h"
 
@@ -12,7 +14,7 @@ void ExtraMovesPopup::initOffer(GAME_RES_UI_ID layout) {
 GAMELayerCommonPopup* ExtraMovesPopup::reportFailedPurchase() {
     GAMELayerCommonPopup* message = GAMELayerPopup::reportFailedPurchase();
     // Unless another popup had come up, the message has taken this one's place.
-    if (message && isClosing()) message->holdLevelPause(std::move(_levelPause));
+    if (message && isClosing()) message->keepUntilGone(std::make_shared<LevelPause>(std::move(_levelPause)));
     return message;
 }
 

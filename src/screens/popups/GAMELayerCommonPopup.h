@@ -1,17 +1,16 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "screens/popups/GAMELayerPopup.h"
-#include "screens/popups/LevelPause.h"
 
 /// A message with OK and Cancel. A button that has a callback runs it instead of closing the popup.
 class GAMELayerCommonPopup final : public GAMELayerPopup, public engine::Creatable<GAMELayerCommonPopup> {
 public:
     bool init(const std::string& text, const engine::Callback& onOk = {}, const engine::Callback& onCancel = {});
-    /// The level stays paused until the message has gone.
-    void holdLevelPause(LevelPause pause) { _levelPause.emplace(std::move(pause)); }
+    /// Kept until the message has gone, such as the pause of the level that the popup it replaced held.
+    void keepUntilGone(std::shared_ptr<void> keepsake) { _keepsake = std::move(keepsake); }
 
 private:
     void keyProcess(engine::KeyCode key) override;
@@ -20,5 +19,5 @@ private:
 
     engine::Callback _okCallback;
     engine::Callback _cancelCallback;
-    std::optional<LevelPause> _levelPause;
+    std::shared_ptr<void> _keepsake;
 };

@@ -1,10 +1,10 @@
 #include "board/GAMEItems.h"
 
-#include "app/GameEvents.h"
-#include "app/Saturating.h"
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCell.h"
 #include "core/GAMESaveManage.h"
+#include "core/GameEvents.h"
+#include "core/Saturating.h"
 #include "engine/event/EventDispatcher.h"
 
 using namespace engine;

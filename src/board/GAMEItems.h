@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/Service.h"
+#include "core/Service.h"
 #include "engine/scene/Sprite.h"
 
 class GAMEMatrixCell;

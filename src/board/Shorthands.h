@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/GAMEUtility.h"
-#include "app/Shorthands.h"
+#include "core/GAMEUtility.h"
+#include "data/Shorthands.h"
 
 // What the board needs besides the shorthands of the whole game.
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/Service.h"
 #include "core/ResourceIds.h"
+#include "core/Service.h"
 #include "engine/files/PropertyList.h"
 #include "engine/platform/Language.h"
 #include "engine/scene/Sprite.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Service.h"
 #include "core/SaveIds.h"
+#include "core/Service.h"
 
 /// Reads and writes the stored settings. Nothing is cached, and every write is on disk when it returns. An id without
 /// a key reads as the default and is never written.

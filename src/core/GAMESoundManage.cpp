@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/GameEvents.h"
 #include "core/GAMESaveManage.h"
 #include "core/GAMESoundMapping.h"
+#include "core/GameEvents.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/scene/SceneController.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Service.h"
 #include "core/ResourceIds.h"
+#include "core/Service.h"
 
 struct SoundOptions {
     bool loop = false;

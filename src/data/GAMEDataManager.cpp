@@ -1,6 +1,6 @@
 #include "data/GAMEDataManager.h"
 
-#include "app/GameEvents.h"
+#include "core/GameEvents.h"
 
 using namespace engine;
 

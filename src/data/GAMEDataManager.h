@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Service.h"
+#include "core/Service.h"
 #include "data/GAMEDataCurrency.h"
 #include "data/GAMEDataGoods.h"
 #include "data/GAMEDataLevel.h"

@@ -1,7 +1,7 @@
 #include "screens/CurrentLevel.h"
 
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
+#include "core/GameEvents.h"
+#include "data/Shorthands.h"
 #include "engine/event/EventDispatcher.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/GAMEUtility.h"
-#include "app/Shorthands.h"
+#include "core/GAMEUtility.h"
+#include "data/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "screens/GAMESceneManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widget/LoadingBar.h"
-#include "screens/GAMELayer.h"
+#include "layers/GAMELayer.h"
 
 /// Brings the pictures of the map and the play screen into the texture cache, and then opens the map.
 class GAMELayerLoading final : public GAMELayer, public engine::Creatable<GAMELayerLoading> {

@@ -1,6 +1,6 @@
 #include "screens/GAMELayerMainMenu.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "engine/timeline/NodeFile.h"
 #include "engine/timeline/Skeleton.h"

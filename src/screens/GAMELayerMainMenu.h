@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/GAMELayer.h"
+#include "layers/GAMELayer.h"
 
 /// The title screen. Its back key leaves the game.
 class GAMELayerMainMenu final : public GAMELayer, public engine::Creatable<GAMELayerMainMenu> {

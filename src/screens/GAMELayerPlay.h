@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/GAMELayer.h"
+#include "layers/GAMELayer.h"
 
 /// The screen of the play scene. It holds the level, a `GAMEWorld`, and asks for the banner.
 class GAMELayerPlay final : public GAMELayer, public engine::Creatable<GAMELayerPlay> {

@@ -1,9 +1,9 @@
 #include "screens/GAMELayerSelect.h"
 
-#include "app/GAMEUtility.h"
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
+#include "core/GAMEUtility.h"
+#include "core/GameEvents.h"
 #include "data/GAMEDataManager.h"
+#include "data/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "screens/GAMELayerSelectMap.h"
 #include "screens/GAMESceneManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/GAMELayer.h"
+#include "layers/GAMELayer.h"
 
 /// The hub between levels: the map under a bar of the player's balances, and the ways into the shops and the wheel.
 class GAMELayerSelect final : public GAMELayer, public engine::Creatable<GAMELayerSelect> {

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <span>
 
-#include "app/GAMEUtility.h"
-#include "app/Shorthands.h"
+#include "core/GAMEUtility.h"
 #include "data/GAMEDataManager.h"
+#include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "engine/files/DataFiles.h"
 #include "engine/platform/View.h"

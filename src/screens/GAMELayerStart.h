@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/GAMELayer.h"
+#include "layers/GAMELayer.h"
 
 /// The blank first screen, which soon gives way to the main menu.
 class GAMELayerStart final : public GAMELayer, public engine::Creatable<GAMELayerStart> {

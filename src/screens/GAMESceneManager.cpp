@@ -1,12 +1,12 @@
 #include "screens/GAMESceneManager.h"
 
 #include "engine/scene/SceneController.h"
+#include "layers/GAMELayerPopup.h"
 #include "screens/GAMELayerLoading.h"
 #include "screens/GAMELayerMainMenu.h"
 #include "screens/GAMELayerPlay.h"
 #include "screens/GAMELayerSelect.h"
 #include "screens/GAMELayerStart.h"
-#include "screens/popups/GAMELayerPopup.h"
 
 using namespace engine;
 

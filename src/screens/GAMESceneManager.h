@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Service.h"
+#include "core/Service.h"
 
 /// The one place where the game changes scenes. Every change after the first empties the popup stack.
 class GAMESceneManager final : public Service<GAMESceneManager> {

@@ -1,6 +1,6 @@
 #include "screens/YanHua.h"
 
-#include "app/GAMEUtility.h"
+#include "core/GAMEUtility.h"
 #include "engine/action/Actions.h"
 #include "engine/platform/View.h"
 #include "engine/scene/ParticleSystem.h"

@@ -1,7 +1,7 @@
 #include "services/GAMEAddition.h"
 
-#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
+#include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/View.h"

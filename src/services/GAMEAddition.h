@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/Service.h"
+#include "core/Service.h"
 #include "engine/base/Geometry.h"
 #include "services/PayResultHandler.h"
 

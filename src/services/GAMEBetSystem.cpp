@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/GAMEUtility.h"
-#include "app/Shorthands.h"
 #include "core/GAMESaveManage.h"
+#include "core/GAMEUtility.h"
+#include "data/Shorthands.h"
 #include "engine/storage/SettingsStore.h"
 #include "services/GAMELifeManager.h"
 #include "services/PopupPush.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Service.h"
+#include "core/Service.h"
 
 /// Decides when the lucky wheel is open, and when it gives a free spin.
 class GAMEBetSystem final : public Service<GAMEBetSystem> {

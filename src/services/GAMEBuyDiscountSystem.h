@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Service.h"
+#include "core/Service.h"
 
 /// Decides when discounted packs are offered, and remembers which gifts have been taken.
 class GAMEBuyDiscountSystem final : public Service<GAMEBuyDiscountSystem> {

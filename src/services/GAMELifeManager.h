@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Service.h"
+#include "core/Service.h"
 
 /// The player's lives. They refill by the wall clock, also while the game is closed. Each operation stores what it
 /// changes in one step.

@@ -1,9 +1,9 @@
 #include "services/GAMERateSystem.h"
 
-#include "app/GAMEUtility.h"
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
 #include "core/GAMESaveManage.h"
+#include "core/GAMEUtility.h"
+#include "core/GameEvents.h"
+#include "data/Shorthands.h"
 #include "engine/platform/Platform.h"
 #include "services/PopupPush.h"
 #include "services/WallTime.h"

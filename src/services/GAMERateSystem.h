@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Service.h"
+#include "core/Service.h"
 
 /// Decides when to ask for a rating, and opens the game's page in the store.
 class GAMERateSystem final : public Service<GAMERateSystem> {

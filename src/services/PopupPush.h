@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// How a service shows a popup: in the next frame, and once however often that key is asked for until then.
 template <class Popup>

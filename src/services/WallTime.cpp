@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/GAMEUtility.h"
+#include "core/GAMEUtility.h"
 #include "engine/base/Log.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
-#include "app/GameEvents.h"
 #include "board/BoardTest.h"
 #include "board/cells/InfectiousCell.h"
+#include "core/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "app/Shorthands.h"
 #include "core/GAMESoundMapping.h"
 #include "core/ResourceKeys.h"
+#include "data/Shorthands.h"
 #include "engine/files/DataFiles.h"
 #include "support/ServicesTest.h"
 

@@ -1,7 +1,7 @@
-#include "app/GameEvents.h"
 #include "board/matrix/GAMEMatrix.h"
+#include "core/GameEvents.h"
 #include "engine/scene/SceneController.h"
-#include "screens/popups/GAMELayerCommonPopup.h"
+#include "layers/GAMELayerCommonPopup.h"
 #include "screens/tutorial/GAMEHelpSystem.h"
 #include "support/ScreenTest.h"
 

@@ -1,5 +1,5 @@
-#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
+#include "data/Shorthands.h"
 #include "screens/popups/GAMELayerPlayWin.h"
 #include "support/ScreenTest.h"
 

@@ -1,4 +1,4 @@
-#include "app/GameEvents.h"
+#include "core/GameEvents.h"
 #include "engine/scene/Actor.h"
 #include "services/GAMELifeManager.h"
 #include "services/GAMERateSystem.h"

@@ -1,8 +1,8 @@
 #include <thread>
 
-#include "app/GameEvents.h"
-#include "screens/TestPopup.h"
-#include "screens/popups/GAMELayerCommonPopup.h"
+#include "core/GameEvents.h"
+#include "layers/GAMELayerCommonPopup.h"
+#include "layers/TestPopup.h"
 #include "services/GAMEAddition.h"
 #include "services/GAMELifeManager.h"
 #include "support/ServicesTest.h"

@@ -1,7 +1,7 @@
 #include <ctime>
 
-#include "app/GameEvents.h"
-#include "screens/popups/GAMELayerPopup.h"
+#include "core/GameEvents.h"
+#include "layers/GAMELayerPopup.h"
 #include "services/GAMEBetSystem.h"
 #include "services/GAMEBuyDiscountSystem.h"
 #include "services/GAMERateSystem.h"

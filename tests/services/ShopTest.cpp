@@ -1,6 +1,6 @@
 #include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 #include "services/GAMEBuyDiscountSystem.h"
 #include "services/GAMELifeManager.h"
 #include "support/ScreenTest.h"

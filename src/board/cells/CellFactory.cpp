@@ -1,5 +1,3 @@
-#include "app/GAMEUtility.h"
-#include "app/WeightedDraw.h"
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCell5Xiao.h"
 #include "board/cells/GAMEMatrixCellAnimal.h"
@@ -13,6 +11,8 @@
 #include "board/cells/GAMEMatrixCellNut.h"
 #include "board/cells/GAMEMatrixCellYanShi.h"
 #include "board/cells/GAMEMatrixCellYeZi.h"
+#include "core/GAMEUtility.h"
+#include "core/WeightedDraw.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/matrix/GAMEMatrix.h"
+#include "core/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/text/BitmapLabel.h"

@@ -1,8 +1,8 @@
 #include "board/cells/GAMEMatrixCellAnimal.h"
 
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/matrix/GAMEMatrix.h"
+#include "core/GameEvents.h"
 #include "engine/base/Log.h"
 #include "engine/text/TextLabel.h"
 #include "engine/timeline/NodeFile.h"

@@ -1,10 +1,10 @@
 #include "board/cells/GAMEMatrixCellBingDu.h"
 
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCellNormal.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/matrix/Heading.h"
+#include "core/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "board/cells/GAMEMatrixCellChongZi.h"
 
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/matrix/GAMEMatrix.h"
+#include "core/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/timeline/NodeFile.h"
 

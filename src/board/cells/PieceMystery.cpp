@@ -1,9 +1,9 @@
-#include "app/GAMEUtility.h"
-#include "app/WeightedDraw.h"
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCellNormal.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
+#include "core/GAMEUtility.h"
+#include "core/WeightedDraw.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;

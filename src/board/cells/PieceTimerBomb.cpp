@@ -1,8 +1,8 @@
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCellNormal.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
+#include "core/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/text/TextLabel.h"
 

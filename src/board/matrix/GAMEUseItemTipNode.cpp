@@ -1,6 +1,6 @@
 #include "board/matrix/GAMEUseItemTipNode.h"
 
-#include "app/GAMEUtility.h"
+#include "core/GAMEUtility.h"
 
 using namespace engine;
 

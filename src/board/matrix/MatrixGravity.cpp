@@ -1,8 +1,8 @@
-#include "app/WeightedDraw.h"
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCellNut.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
+#include "core/WeightedDraw.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCellNormal.h"
 #include "board/matrix/GAMEMatrix.h"
+#include "core/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 
 using namespace engine;

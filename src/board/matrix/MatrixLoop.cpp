@@ -1,7 +1,7 @@
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
+#include "core/GameEvents.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 

@@ -1,4 +1,3 @@
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/cells/GAMEMatrixCellAnimal.h"
 #include "board/cells/GAMEMatrixCellBlockSwap.h"
@@ -6,6 +5,7 @@
 #include "board/matrix/FixtureName.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/matrix/GAMEUseItemTipNode.h"
+#include "core/GameEvents.h"
 #include "engine/base/Log.h"
 
 using namespace engine;

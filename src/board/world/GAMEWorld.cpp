@@ -1,8 +1,8 @@
 #include "board/world/GAMEWorld.h"
 
-#include "app/GameEvents.h"
 #include "board/Shorthands.h"
 #include "board/matrix/GAMEMatrix.h"
+#include "core/GameEvents.h"
 #include "core/NodeNames.h"
 #include "engine/scene/SceneController.h"
 #include "screens/popups/GAMELayerPlayFail.h"

@@ -7,7 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/LoadingBar.h"
-#include "screens/GAMELayer.h"
+#include "layers/GAMELayer.h"
 
 class GAMEMatrix;
 struct TargetCollectData;

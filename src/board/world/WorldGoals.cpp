@@ -1,8 +1,8 @@
-#include "app/Saturating.h"
 #include "board/Shorthands.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
 #include "board/world/Swoop.h"
+#include "core/Saturating.h"
 #include "engine/base/Log.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
-#include "app/GameEvents.h"
-#include "app/Saturating.h"
 #include "board/Shorthands.h"
 #include "board/world/GAMEWorld.h"
+#include "core/GameEvents.h"
+#include "core/Saturating.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
 

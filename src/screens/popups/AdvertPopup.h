@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// A popup of the play screen that carries adverts: an interstitial now and then, and a panel for the native advert
 /// when the host has one. Its `init` calls the steps below in their order.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/world/GAMEWorld.h"
-#include "screens/popups/GAMELayerCommonPopup.h"
+#include "layers/GAMELayerCommonPopup.h"
 
 void ExtraMovesPopup::initOffer(GAME_RES_UI_ID layout) {
     initRootNode(layout);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 #include "screens/popups/LevelPause.h"
 
 /// An offer of five more moves when the last one has been spent. Turning it down loses the level, so that takes the

@@ -1,7 +1,7 @@
 #include "screens/popups/GAMELayerPlayFail.h"
 
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
+#include "core/GameEvents.h"
+#include "data/Shorthands.h"
 #include "screens/CurrentLevel.h"
 #include "services/GAMEAddition.h"
 #include "services/GAMELifeManager.h"

@@ -1,6 +1,6 @@
 #include "screens/popups/GAMELayerPlayPause.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "screens/GAMESceneManager.h"
 #include "screens/popups/GAMELayerSelectReady.h"
 #include "services/GAMELifeManager.h"

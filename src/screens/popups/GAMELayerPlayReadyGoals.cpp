@@ -1,7 +1,7 @@
 #include "screens/popups/GAMELayerPlayReadyGoals.h"
 
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
+#include "core/GameEvents.h"
+#include "data/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "screens/CurrentLevel.h"
 #include "screens/popups/GoalIcons.h"

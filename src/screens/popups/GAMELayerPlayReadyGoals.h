@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// The panel that slides in with the level's goals. It is a child of the level, not on the popup stack, and play starts
 /// when it has gone.

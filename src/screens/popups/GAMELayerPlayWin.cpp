@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/GAMEUtility.h"
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
+#include "core/GAMEUtility.h"
+#include "core/GameEvents.h"
 #include "data/GAMEDataManager.h"
+#include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "screens/CurrentLevel.h"

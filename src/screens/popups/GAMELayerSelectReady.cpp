@@ -1,8 +1,8 @@
 #include "screens/popups/GAMELayerSelectReady.h"
 
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
 #include "board/world/GAMEWorld.h"
+#include "core/GameEvents.h"
+#include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "screens/CurrentLevel.h"
 #include "screens/GAMESceneManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/GAMEItems.h"
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// Shows the loaded level's goals before it starts, and sells boosters for it. A booster is paid for when it is chosen,
 /// and refunded unless the level is played.

@@ -1,6 +1,6 @@
 #include "screens/popups/GoalIcons.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 
 using namespace engine;
 

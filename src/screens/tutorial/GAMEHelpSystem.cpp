@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/GAMEUtility.h"
-#include "app/GameEvents.h"
 #include "core/GAMESaveManage.h"
+#include "core/GAMEUtility.h"
+#include "core/GameEvents.h"
 #include "engine/scene/SceneController.h"
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 #include "screens/tutorial/HelpOverlay.h"
 
 using namespace engine;

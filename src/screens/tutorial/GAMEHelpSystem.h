@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Service.h"
+#include "core/Service.h"
 #include "screens/tutorial/HelpAreas.h"
 #include "screens/tutorial/HelpFiles.h"
 

@@ -1,8 +1,8 @@
 #include "screens/tutorial/HelpNames.h"
 
-#include "app/GAMEUtility.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
+#include "core/GAMEUtility.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneController.h"
 

@@ -1,6 +1,6 @@
 #include "screens/tutorial/HelpOverlay.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "engine/platform/View.h"
 #include "engine/scene/ColorLayer.h"

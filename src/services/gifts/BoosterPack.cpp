@@ -1,7 +1,7 @@
 #include "services/gifts/BoosterPack.h"
 
-#include "app/Shorthands.h"
 #include "board/GAMEItems.h"
+#include "data/Shorthands.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "services/gifts/GAMELayerDiscountGift.h"
 
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
+#include "core/GameEvents.h"
+#include "data/Shorthands.h"
 #include "services/GAMEBuyDiscountSystem.h"
 #include "services/gifts/BoosterPack.h"
 

@@ -1,7 +1,7 @@
 #include "services/gifts/GAMELayerGiftGold.h"
 
-#include "app/GameEvents.h"
-#include "app/Shorthands.h"
+#include "core/GameEvents.h"
+#include "data/Shorthands.h"
 #include "services/GAMEBuyDiscountSystem.h"
 
 namespace {

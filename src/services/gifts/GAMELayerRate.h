@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// Asks the player to rate the game in the store.
 class GAMELayerRate final : public GAMELayerPopup, public engine::Creatable<GAMELayerRate> {

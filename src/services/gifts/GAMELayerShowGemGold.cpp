@@ -1,6 +1,6 @@
 #include "services/gifts/GAMELayerShowGemGold.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "services/shops/GAMELayerBuyGems.h"
 #include "services/shops/GAMELayerBuyGold.h"
 

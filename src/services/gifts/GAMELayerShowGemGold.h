@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// What the play screen's gold bag holds, with a way into each shop.
 class GAMELayerShowGemGold final : public GAMELayerPopup, public engine::Creatable<GAMELayerShowGemGold> {

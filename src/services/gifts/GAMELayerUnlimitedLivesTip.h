@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// Tells of the unlimited lives that come with the large gem packs, and leads to the gem shop.
 class GAMELayerUnlimitedLivesTip final : public GAMELayerPopup, public engine::Creatable<GAMELayerUnlimitedLivesTip> {

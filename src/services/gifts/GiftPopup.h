@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// A present. Taking it is the only way out, and is announced to the tutorial.
 class GiftPopup : public GAMELayerPopup {

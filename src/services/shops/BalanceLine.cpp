@@ -1,6 +1,6 @@
 #include "services/shops/BalanceLine.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "services/GAMELifeManager.h"

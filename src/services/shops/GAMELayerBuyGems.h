@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 #include "services/shops/BalanceLine.h"
 
 /// The gem shop: six packs, bought through the host's store.

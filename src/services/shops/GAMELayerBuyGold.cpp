@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "services/shops/GAMELayerBuyGems.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 #include "services/shops/BalanceLine.h"
 
 /// The gold shop: five packs, paid for with gems.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/GAMEItems.h"
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 #include "services/shops/BalanceLine.h"
 
 /// The booster shop: sells up to nine of `GAMEItems::currItemId` for gems.

@@ -1,6 +1,6 @@
 #include "services/shops/GAMELayerBuyLife.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "services/GAMELifeManager.h"
 #include "services/shops/GAMELayerBuyGems.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// The life shop: a higher maximum or a refill, for gems.
 class GAMELayerBuyLife final : public GAMELayerPopup, public engine::Creatable<GAMELayerBuyLife> {

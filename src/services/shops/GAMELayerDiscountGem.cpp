@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Shorthands.h"
 #include "data/GAMEDataManager.h"
+#include "data/Shorthands.h"
 #include "engine/timeline/NodeFile.h"
 #include "services/GAMEBuyDiscountSystem.h"
 

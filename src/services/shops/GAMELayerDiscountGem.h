@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// The timed offer: the gem pack one size above the player's favourite, at a discount. It closes when the offer ends.
 class GAMELayerDiscountGem final : public GAMELayerPopup, public engine::Creatable<GAMELayerDiscountGem> {

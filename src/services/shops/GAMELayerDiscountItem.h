@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// Sells the booster pack through the host's store.
 class GAMELayerDiscountItem final : public GAMELayerPopup, public engine::Creatable<GAMELayerDiscountItem> {

@@ -1,6 +1,6 @@
 #include "services/wheel/GAMELayerBetGetRewards.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "services/GAMEBetSystem.h"
 #include "services/wheel/WheelSectors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// Shows the prize of one of the wheel's sectors. Building it grants the prize.
 class GAMELayerBetGetRewards final : public GAMELayerPopup, public engine::Creatable<GAMELayerBetGetRewards> {

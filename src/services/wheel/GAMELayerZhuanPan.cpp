@@ -1,6 +1,6 @@
 #include "services/wheel/GAMELayerZhuanPan.h"
 
-#include "app/Shorthands.h"
+#include "data/Shorthands.h"
 #include "engine/storage/SettingsStore.h"
 #include "services/GAMEBetSystem.h"
 #include "services/shops/GAMELayerBuyGems.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 #include "services/wheel/GAMEZhuanPan.h"
 
 /// The lucky wheel's popup. A spin is free every few hours and costs a gem otherwise; the popup cannot be closed while

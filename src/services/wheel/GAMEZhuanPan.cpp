@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/GAMEUtility.h"
-#include "app/Shorthands.h"
-#include "app/WeightedDraw.h"
+#include "core/GAMEUtility.h"
+#include "core/WeightedDraw.h"
+#include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "engine/base/Twister.h"
 #include "engine/scene/Sprite.h"

@@ -5,9 +5,9 @@
 #include "board/world/GAMEWorld.h"
 #include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
+#include "layers/GAMELayerPopup.h"
 #include "playtest/bot/Forecast.h"
 #include "playtest/driver/Soundness.h"
-#include "screens/popups/GAMELayerPopup.h"
 
 namespace playtest {
 namespace {

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "app/GAMEApplication.h"
-#include "app/GameEvents.h"
 #include "core/GAMESaveManage.h"
+#include "core/GameEvents.h"
 #include "data/GAMEDataManager.h"
 #include "engine/base/Twister.h"
 #include "engine/event/EventDispatcher.h"

@@ -1,11 +1,11 @@
 #include "playtest/driver/GameState.h"
 
-#include "app/GAMEUtility.h"
 #include "board/matrix/GAMEMatrix.h"
 #include "board/world/GAMEWorld.h"
+#include "core/GAMEUtility.h"
 #include "data/GAMEDataManager.h"
+#include "layers/GAMELayerPopup.h"
 #include "playtest/driver/OnScreen.h"
-#include "screens/popups/GAMELayerPopup.h"
 #include "screens/tutorial/GAMEHelpSystem.h"
 #include "services/GAMEBetSystem.h"
 #include "services/GAMEBuyDiscountSystem.h"

@@ -8,8 +8,8 @@
 #include "data/GAMEDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneController.h"
+#include "layers/GAMELayerPopup.h"
 #include "playtest/driver/OnScreen.h"
-#include "screens/popups/GAMELayerPopup.h"
 #include "services/GAMELifeManager.h"
 
 namespace playtest {

@@ -8,10 +8,10 @@
 #include "engine/platform/View.h"
 #include "engine/scene/SceneController.h"
 #include "engine/widget/Button.h"
+#include "layers/GAMELayerPopup.h"
 #include "playtest/driver/OnScreen.h"
 #include "playtest/driver/PossibleSwaps.h"
 #include "playtest/driver/Soundness.h"
-#include "screens/popups/GAMELayerPopup.h"
 #include "screens/tutorial/GAMEHelpSystem.h"
 
 namespace playtest {

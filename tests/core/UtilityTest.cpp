@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/GAMEUtility.h"
-#include "app/WeightedDraw.h"
+#include "core/GAMEUtility.h"
+#include "core/WeightedDraw.h"
 #include "support/ServicesTest.h"
 
 namespace {

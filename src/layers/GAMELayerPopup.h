@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/GAMELayer.h"
+#include "layers/GAMELayer.h"
 
 class GAMELayerCommonPopup;
 

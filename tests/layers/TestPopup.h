@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// A popup that counts what happens to it.
 class TestPopup final : public GAMELayerPopup, public engine::Creatable<TestPopup> {

@@ -1,4 +1,4 @@
-#include "app/WeightedDraw.h"
+#include "core/WeightedDraw.h"
 
 #include <cstdlib>
 

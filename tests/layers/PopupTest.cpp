@@ -1,7 +1,7 @@
 #include <random>
 
-#include "screens/TestPopup.h"
-#include "screens/popups/GAMELayerCommonPopup.h"
+#include "layers/GAMELayerCommonPopup.h"
+#include "layers/TestPopup.h"
 #include "support/ServicesTest.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "app/GAMEUtility.h"
+#include "core/GAMEUtility.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "app/WeightedDraw.h"
 #include "core/GAMEResManage.h"
+#include "core/WeightedDraw.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/timeline/NodeFile.h"

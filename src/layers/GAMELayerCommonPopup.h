@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 /// A message with OK and Cancel. A button that has a callback runs it instead of closing the popup.
 class GAMELayerCommonPopup final : public GAMELayerPopup, public engine::Creatable<GAMELayerCommonPopup> {

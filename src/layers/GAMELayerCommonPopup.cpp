@@ -1,4 +1,4 @@
-#include "screens/popups/GAMELayerCommonPopup.h"
+#include "layers/GAMELayerCommonPopup.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
-#include "screens/GAMELayer.h"
+#include "layers/GAMELayer.h"
 
-#include "app/GAMEUtility.h"
-#include "app/Shorthands.h"
 #include "core/GAMESoundManage.h"
+#include "core/GAMEUtility.h"
+#include "data/Shorthands.h"
 #include "engine/files/DataFiles.h"
 #include "engine/platform/View.h"
 #include "engine/scene/ColorLayer.h"

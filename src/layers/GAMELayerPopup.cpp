@@ -1,15 +1,15 @@
-#include "screens/popups/GAMELayerPopup.h"
+#include "layers/GAMELayerPopup.h"
 
 #include <algorithm>
 
-#include "app/GAMEUtility.h"
-#include "app/Shorthands.h"
+#include "core/GAMEUtility.h"
+#include "data/Shorthands.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/SceneController.h"
-#include "screens/popups/GAMELayerCommonPopup.h"
+#include "layers/GAMELayerCommonPopup.h"
 #include "services/GAMEAddition.h"
 
 using namespace engine;

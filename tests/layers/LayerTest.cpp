@@ -1,4 +1,4 @@
-#include "screens/TestPopup.h"
+#include "layers/TestPopup.h"
 #include "support/ServicesTest.h"
 
 namespace {

@@ -6,7 +6,7 @@ import re
 
 from pipeline import proofreading
 from pipeline.errors import ContentError
-from pipeline.languages import ENGLISH, LANGUAGES, load_strings, localized_path
+from pipeline.languages import ENGLISH, LANGUAGES, load_strings, load_terms, localized_path
 from pipeline.recipes import Computed, Drawing, Literal
 
 DATA_FOLDERS = ("images/", "ui/", "effect/", "fonts/", "particle/", "skeleton/")
@@ -91,6 +91,8 @@ class Catalog:
     def proofread(self):
         """Faults in the words that need no eye to find; see pipeline/proofreading.py."""
         for fault in proofreading.typography(self._strings):
+            self._fault(fault)
+        for fault in proofreading.terms(self._strings, load_terms()):
             self._fault(fault)
         for fault in proofreading.layout(self._node_files, self.shown):
             self._fault(fault)

@@ -8,15 +8,25 @@ from pipeline.errors import ContentError
 ENGLISH = "en"
 LANGUAGES = (ENGLISH, "zh", "ru", "es", "pt", "de", "fr", "ja", "ko")
 FOLDER = Path(__file__).resolve().parent.parent / "strings"
+TERMS = "terms.toml"
 
 
 def load_strings(language):
     """The language's table, flattened to {"section.key": text}."""
-    try:
-        sections = tomllib.loads((FOLDER / f"{language}.toml").read_text(encoding="utf-8"))
-    except (OSError, tomllib.TOMLDecodeError) as error:
-        raise ContentError(f"strings/{language}.toml: {error}") from error
+    sections = _load(f"{language}.toml")
     return {f"{section}.{key}": text for section, entries in sections.items() for key, text in entries.items()}
+
+
+def load_terms():
+    """The termbase: {language: {term: word, ..., "avoid": [word, ...]}}."""
+    return _load(TERMS)
+
+
+def _load(name):
+    try:
+        return tomllib.loads((FOLDER / name).read_text(encoding="utf-8"))
+    except (OSError, tomllib.TOMLDecodeError) as error:
+        raise ContentError(f"strings/{name}: {error}") from error
 
 
 def localized_path(path, language):

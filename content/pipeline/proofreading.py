@@ -1,11 +1,12 @@
-"""What a reader would find wrong with the words, where a rule can find it: typography that a language asks for, and
-labels whose words overflow them, break a hyphenated word, or leave one word alone on their last line."""
+"""What a reader would find wrong with the words, where a rule can find it: typography that a language asks for, words
+that the termbase avoids, and labels whose words overflow them, break a hyphenated word, or leave one word alone on
+their last line."""
 
 import re
 from typing import NamedTuple
 
 from kit import typesetting
-from pipeline.languages import LANGUAGES
+from pipeline.languages import ENGLISH, LANGUAGES, TERMS
 
 # (the languages, what is wrong, where it is wrong)
 TYPOGRAPHY = (
@@ -38,6 +39,29 @@ def typography(strings):
             for key, text in strings[language].items():
                 if pattern.search(text):
                     yield f"strings/{language}.toml: {key} {fault}"
+
+
+def terms(strings, termbase):
+    """Tables of the termbase whose terms are not the English table's, in its order, and strings that use a word that
+    their language's table avoids. A word written with spaces is avoided only as a whole word."""
+    english = list(termbase.get(ENGLISH, {}))
+    for language, table in termbase.items():
+        if language not in strings:
+            yield f"strings/{TERMS}: [{language}] is not a language of the game"
+            continue
+        if list(table) != english:
+            yield f"strings/{TERMS}: [{language}] does not list the terms of [{ENGLISH}] in their order"
+        for word in table.get("avoid", []):
+            pattern = re.compile(_as_word(word), re.IGNORECASE)
+            for key, text in strings[language].items():
+                if pattern.search(text):
+                    yield f"strings/{language}.toml: {key} uses {word!r}, which strings/{TERMS} avoids"
+
+
+def _as_word(word):
+    if any(map(typesetting.written_without_spaces, word)):
+        return re.escape(word)
+    return rf"(?<!\w){re.escape(word)}(?!\w)"
 
 
 def layout(node_files, shown):

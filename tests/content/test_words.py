@@ -67,6 +67,24 @@ class WordsTest(unittest.TestCase):
                 if faulty:
                     self.assertIn(f"strings/{language}.toml: play.pitch", faults[0])
 
+    def test_the_termbase_holds_every_table_to_the_english_terms_and_keeps_out_what_it_avoids(self):
+        strings = {each: {} for each in LANGUAGES} | {
+            "de": {"tutorial.conveyors": "Das Förderband trägt sie weiter.", "tutorial.generator": "Dieser topf kocht."},
+            "ja": {"tutorial.virus": "スライムが広がる"},
+        }
+        termbase = {
+            "en": {"sweet": "sweet", "goo": "goo", "avoid": []},
+            "de": {"sweet": "Bonbon", "goo": "Schleim", "avoid": ["Band", "Topf"]},
+            "ja": {"goo": "ねばねば", "sweet": "キャンディ", "avoid": ["スライム"]},
+            "xx": {"sweet": "x", "goo": "y", "avoid": []},
+        }
+        self.assertEqual(list(proofreading.terms(strings, termbase)), [
+            "strings/de.toml: tutorial.generator uses 'Topf', which strings/terms.toml avoids",
+            "strings/terms.toml: [ja] does not list the terms of [en] in their order",
+            "strings/ja.toml: tutorial.virus uses 'スライム', which strings/terms.toml avoids",
+            "strings/terms.toml: [xx] is not a language of the game",
+        ])
+
     def test_labels_are_checked_in_every_language_through_their_nested_files(self):
         node_files = {
             "ui/parts/caption.csb": {"root": {"type": "text", "name": "caption", "box": [400, 40], "fontSize": 30}},

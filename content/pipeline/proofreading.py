@@ -43,7 +43,8 @@ def typography(strings):
 
 def terms(strings, termbase):
     """Tables of the termbase whose terms are not the English table's, in its order, and strings that use a word that
-    their language's table avoids. A word written with spaces is avoided only as a whole word."""
+    their language's table avoids. A word written with spaces is avoided only as a whole word, in Korean with whatever
+    particle follows it."""
     english = list(termbase.get(ENGLISH, {}))
     for language, table in termbase.items():
         if language not in strings:
@@ -52,16 +53,21 @@ def terms(strings, termbase):
         if list(table) != english:
             yield f"strings/{TERMS}: [{language}] does not list the terms of [{ENGLISH}] in their order"
         for word in table.get("avoid", []):
-            pattern = re.compile(_as_word(word), re.IGNORECASE)
+            pattern = re.compile(_as_word(word, language), re.IGNORECASE)
             for key, text in strings[language].items():
                 if pattern.search(text):
                     yield f"strings/{language}.toml: {key} uses {word!r}, which strings/{TERMS} avoids"
 
 
-def _as_word(word):
+# Korean writes its particles onto the word before them: 지도를 is 지도 all the same.
+_PARTICLES_FOLLOW = ("ko",)
+
+
+def _as_word(word, language):
     if any(map(typesetting.written_without_spaces, word)):
         return re.escape(word)
-    return rf"(?<!\w){re.escape(word)}(?!\w)"
+    end = "" if language in _PARTICLES_FOLLOW else r"(?!\w)"
+    return rf"(?<!\w){re.escape(word)}{end}"
 
 
 def layout(node_files, shown):

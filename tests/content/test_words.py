@@ -71,17 +71,20 @@ class WordsTest(unittest.TestCase):
         strings = {each: {} for each in LANGUAGES} | {
             "de": {"tutorial.conveyors": "Das Förderband trägt sie weiter.", "tutorial.generator": "Dieser topf kocht."},
             "ja": {"tutorial.virus": "スライムが広がる"},
+            "ko": {"play.map": "지도를 펼쳐요", "shop.gems": "보석"},
         }
         termbase = {
             "en": {"sweet": "sweet", "goo": "goo", "avoid": []},
             "de": {"sweet": "Bonbon", "goo": "Schleim", "avoid": ["Band", "Topf"]},
             "ja": {"goo": "ねばねば", "sweet": "キャンディ", "avoid": ["スライム"]},
+            "ko": {"sweet": "사탕", "goo": "슬라임", "avoid": ["지도", "석"]},
             "xx": {"sweet": "x", "goo": "y", "avoid": []},
         }
         self.assertEqual(list(proofreading.terms(strings, termbase)), [
             "strings/de.toml: tutorial.generator uses 'Topf', which strings/terms.toml avoids",
             "strings/terms.toml: [ja] does not list the terms of [en] in their order",
             "strings/ja.toml: tutorial.virus uses 'スライム', which strings/terms.toml avoids",
+            "strings/ko.toml: play.map uses '지도', which strings/terms.toml avoids",
             "strings/terms.toml: [xx] is not a language of the game",
         ])
 

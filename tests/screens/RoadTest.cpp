@@ -1,5 +1,8 @@
+#include "core/GAMEResManage.h"
 #include "engine/platform/View.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widget/LoadingBar.h"
+#include "screens/GAMELayerSelectMap.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -106,6 +109,36 @@ TEST_F(RoadTest, TheMapOpensOnTheFurthestLevelAndGreysTheRest) {
             EXPECT_NEAR(furthest.y, engine::view().visibleSize().height / 2, 1);
         }
     }
+}
+
+TEST_F(RoadTest, EachEarnedStarLiesOnItsOwnSlot) {
+    unlockQuietly(4);
+    _options.settings.insert({{SAVE_LEVEL_STARS, 1}, {nthId(SAVE_LEVEL_STARS, 1), 2}, {nthId(SAVE_LEVEL_STARS, 2), 3}});
+    startOnMap();
+    const GAMELayerSelectMap* map = nullptr;
+    for (const Node* node = frontMostNamed("level_1"); node && !map; node = node->parent()) {
+        map = dynamic_cast<const GAMELayerSelectMap*>(node);
+    }
+    ASSERT_NE(map, nullptr);
+
+    // In drawing order: "o" an empty slot, "*" an earned star, which must cover the slot drawn just before it.
+    const engine::Texture* slot = GAMEResManage::getInstance()->getResTexture(IMG_PLAY_UI_STAR_DI);
+    const engine::Texture* star = GAMEResManage::getInstance()->getResTexture(IMG_PLAY_UI_STAR);
+    std::string drawn;
+    Vec2 lastSlot;
+    for (const Node* node : map->content().children()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        if (sprite && sprite->texture() == slot) {
+            drawn += 'o';
+            lastSlot = node->position();
+        } else if (sprite && sprite->texture() == star) {
+            drawn += node->position() == lastSlot ? '*' : '?';
+        }
+    }
+    EXPECT_EQ(drawn,
+              "o*oo"
+              "o*o*o"
+              "o*o*o*");
 }
 
 TEST_F(RoadTest, OnlyATapOnAnUnlockedLevelOpensIt) {

@@ -141,6 +141,43 @@ TEST_F(RoadTest, EachEarnedStarLiesOnItsOwnSlot) {
               "o*o*o*");
 }
 
+TEST_F(RoadTest, TheTopBarTellsTheLivesAndWhenTheNextComes) {
+    struct LivesCase {
+        const char* what;
+        int lives;
+        bool unlimited;
+        /// Since the refill or the unlimited lives started.
+        int seconds;
+        std::string count;
+        std::string time;
+    };
+    const LivesCase kCases[] = {
+        {"none left", 0, false, 300, "0/5", "10:00"},
+        {"some left", 3, false, 775, "3/5", "2:05"},
+        {"one more came on the map", 3, false, 1000, "4/5", "13:20"},
+        {"full", 5, false, 60, "5/5", "Full"},
+        {"unlimited", 5, true, 3600, "5/5", "\u221e 1:00:00"},
+        {"unlimited, and over", 5, true, 7200, "5/5", "Full"},
+    };
+    for (const LivesCase& lives : kCases) {
+        SCOPED_TRACE(lives.what);
+        const int started = static_cast<int>(_options.device.clock);
+        _options.settings.insert({{SAVE_LIFE_NUM, lives.lives},
+                                  {SAVE_IS_LIFE_CALCULATING, lives.lives < 5},
+                                  {SAVE_LIFE_CALCULATE_START_TIME, started},
+                                  {SAVE_IS_UNLIMITED_LIVES, lives.unlimited},
+                                  {SAVE_UNLIMITED_LIVES_START_TIME, started}});
+        startOnMap();
+        // A second of the driver's clock may pass within the frame.
+        while (state().clock != started + lives.seconds) {
+            _driver->moveClock(started + lives.seconds - state().clock);
+            _driver->runFrames(1);
+        }
+        EXPECT_EQ(text("lifes_num_text"), lives.count);
+        EXPECT_EQ(text("life_time_text"), lives.time);
+    }
+}
+
 TEST_F(RoadTest, OnlyATapOnAnUnlockedLevelOpensIt) {
     writeLevel(1, kWinnable);
     startOnMap();

@@ -28,6 +28,8 @@ constexpr int kNewGameIconNum = 3;
 constexpr Vec2 kNewGameMargin{30, 10};
 constexpr float kNewGamePulseSeconds = 0.1F;
 constexpr float kNewGamePulseFactor = 1.1F;
+/// Before the time that unlimited lives have left.
+constexpr auto kUnlimitedSign = "\u221e ";
 
 }  // namespace
 
@@ -59,8 +61,6 @@ void GAMELayerSelect::initTexts() {
     _lifeTimeText = &widget<Label>("life_time_text");
     _lifeNumText = &widget<Label>("lifes_num_text");
     _discountTimeText = &widget<Label>("discount_time_text");
-    _lifeTimeText->setText(GAMELifeManager::getInstance()->getLifeCalculatingTimeStr());
-    _lifeNumText->setText(GAMELifeManager::getInstance()->getLifeNumStr());
     updateTopBar();
 }
 
@@ -80,20 +80,29 @@ void GAMELayerSelect::addNewGameIcon() {
     caption->run(forever(pulse(kNewGamePulseSeconds, kNewGamePulseFactor)));
 }
 
-void GAMELayerSelect::update(float /*seconds*/) {
-    updateTopBar();
-    // Lives never keep the player from a level, so the bar always calls them full.
-    _lifeTimeText->setVisible(false);
-    _lifeNumText->setText(resources().getResText(TXT_TEXT_FULL).asText());
-}
+void GAMELayerSelect::update(float /*seconds*/) { updateTopBar(); }
 
 void GAMELayerSelect::updateTopBar() {
     _goldText->setText(currency().getGoldsNumStr());
     _gemsText->setText(currency().getGemsNumStr());
     _starText->setText(GAMEDataManager::_dataStar->getTotalGetedStarNumStr());
+    updateLives();
     const GAMEBuyDiscountSystem* discounts = GAMEBuyDiscountSystem::getInstance();
     _discountButton->setVisible(discounts->_isDiscounting);
     _discountTimeText->setText(discounts->getDiscountLeftTimeStr());
+}
+
+// Under the count: how long the unlimited lives last, when the next life comes, or that the lives are full.
+void GAMELayerSelect::updateLives() {
+    const GAMELifeManager* lives = GAMELifeManager::getInstance();
+    _lifeNumText->setText(lives->getLifeNumStr());
+    if (lives->_isUnlimitedLives) {
+        _lifeTimeText->setText(kUnlimitedSign + lives->getUnlimitedLeftTimeStr());
+    } else if (lives->_lifeNum < lives->_lifeMaxValue) {
+        _lifeTimeText->setText(lives->getLifeCalculatingTimeStr());
+    } else {
+        _lifeTimeText->setText(resources().getResText(TXT_TEXT_FULL).asText());
+    }
 }
 
 void GAMELayerSelect::onEnterFinished() {

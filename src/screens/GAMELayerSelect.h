@@ -16,6 +16,7 @@ private:
     void initTexts();
     void addNewGameIcon();
     void updateTopBar();
+    void updateLives();
     void judgePopup();
     void queueFirstEntryPopups();
 

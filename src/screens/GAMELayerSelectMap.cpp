@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <span>
 
 #include "core/GAMEUtility.h"
 #include "data/GAMEDataManager.h"
@@ -119,19 +118,20 @@ void GAMELayerSelectMap::markCurrentLevel(const Node& level) {
 }
 
 void GAMELayerSelectMap::drawLevelStar(const Node& level, int index) {
-    const int stars = std::min<int>(GAMEDataManager::_dataStar->getLevelStarNum(index), kStarSlots.size());
+    const int stars = GAMEDataManager::_dataStar->getLevelStarNum(index);
     if (stars <= 0) return;
 
-    const auto fill = [&](std::span<const StarSlot> slots, GAME_RES_IMG_ID picture) {
-        for (const StarSlot& slot : slots) {
-            Sprite* star = content().attach(spriteOf(picture));
-            star->setPosition(content().toLocal(level.toWorld(level.size().at({0.5F, 1}) + slot.offset)));
-            star->setRotation(slot.rotation);
-            star->setScale(kStarScale);
-        }
+    const auto place = [&](const StarSlot& slot, GAME_RES_IMG_ID picture) {
+        Sprite* star = content().attach(spriteOf(picture));
+        star->setPosition(content().toLocal(level.toWorld(level.size().at({0.5F, 1}) + slot.offset)));
+        star->setRotation(slot.rotation);
+        star->setScale(kStarScale);
     };
-    fill(kStarSlots, IMG_PLAY_UI_STAR_DI);
-    fill(std::span(kStarSlots).first(stars), IMG_PLAY_UI_STAR);
+    // Slot by slot: an earned star covers its own slot, and the next slot lies over its edge.
+    for (int slot = 0; slot < std::ssize(kStarSlots); ++slot) {
+        place(kStarSlots.at(slot), IMG_PLAY_UI_STAR_DI);
+        if (slot < stars) place(kStarSlots.at(slot), IMG_PLAY_UI_STAR);
+    }
 }
 
 void GAMELayerSelectMap::initBgLayout() {

@@ -120,6 +120,11 @@ std::string GAMELifeManager::getLifeCalculatingTimeStr() const {
     return minutesText(kSecondsPerLife - GAMEUtility::getSecondsSince(_calculateStartTime));
 }
 
+std::string GAMELifeManager::getUnlimitedLeftTimeStr() const {
+    if (!_isUnlimitedLives) return {};
+    return hoursText(kUnlimitedSeconds - GAMEUtility::getSecondsSince(_unlimitedStartTime));
+}
+
 bool GAMELifeManager::checkCanPushUnlimitedLivesTip() const {
     return !_isUnlimitedLives && levelData()._unlockLevel > kLevelsWithoutTip;
 }

@@ -25,6 +25,8 @@ public:
     std::string getLifeNumStr() const;
     /// The time to the next life, such as "14:05"; empty when none is on its way.
     std::string getLifeCalculatingTimeStr() const;
+    /// What is left of the unlimited lives, such as "1:59:07"; empty when they are off.
+    std::string getUnlimitedLeftTimeStr() const;
 
     bool checkCanPushUnlimitedLivesTip() const;
     void pushUnlimitedLivesTip();

@@ -1,5 +1,8 @@
+#include "core/GAMEResManage.h"
 #include "engine/platform/View.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widget/LoadingBar.h"
+#include "screens/GAMELayerSelectMap.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -105,6 +108,73 @@ TEST_F(RoadTest, TheMapOpensOnTheFurthestLevelAndGreysTheRest) {
         if (unlocked == 100) {
             EXPECT_NEAR(furthest.y, engine::view().visibleSize().height / 2, 1);
         }
+    }
+}
+
+TEST_F(RoadTest, EachEarnedStarLiesOnItsOwnSlot) {
+    unlockQuietly(4);
+    _options.settings.insert({{SAVE_LEVEL_STARS, 1}, {nthId(SAVE_LEVEL_STARS, 1), 2}, {nthId(SAVE_LEVEL_STARS, 2), 3}});
+    startOnMap();
+    const GAMELayerSelectMap* map = nullptr;
+    for (const Node* node = frontMostNamed("level_1"); node && !map; node = node->parent()) {
+        map = dynamic_cast<const GAMELayerSelectMap*>(node);
+    }
+    ASSERT_NE(map, nullptr);
+
+    // In drawing order: "o" an empty slot, "*" an earned star, which must cover the slot drawn just before it.
+    const engine::Texture* slot = GAMEResManage::getInstance()->getResTexture(IMG_PLAY_UI_STAR_DI);
+    const engine::Texture* star = GAMEResManage::getInstance()->getResTexture(IMG_PLAY_UI_STAR);
+    std::string drawn;
+    Vec2 lastSlot;
+    for (const Node* node : map->content().children()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        if (sprite && sprite->texture() == slot) {
+            drawn += 'o';
+            lastSlot = node->position();
+        } else if (sprite && sprite->texture() == star) {
+            drawn += node->position() == lastSlot ? '*' : '?';
+        }
+    }
+    EXPECT_EQ(drawn,
+              "o*oo"
+              "o*o*o"
+              "o*o*o*");
+}
+
+TEST_F(RoadTest, TheTopBarTellsTheLivesAndWhenTheNextComes) {
+    struct LivesCase {
+        const char* what;
+        int lives;
+        bool unlimited;
+        /// Since the refill or the unlimited lives started.
+        int seconds;
+        std::string count;
+        std::string time;
+    };
+    const LivesCase kCases[] = {
+        {"none left", 0, false, 300, "0/5", "10:00"},
+        {"some left", 3, false, 775, "3/5", "2:05"},
+        {"one more came on the map", 3, false, 1000, "4/5", "13:20"},
+        {"full", 5, false, 60, "5/5", "Full"},
+        {"unlimited", 5, true, 3600, "5/5", "\u221e 1:00:00"},
+        {"unlimited, and over", 5, true, 7200, "5/5", "Full"},
+    };
+    for (const LivesCase& lives : kCases) {
+        SCOPED_TRACE(lives.what);
+        const int started = static_cast<int>(_options.device.clock);
+        _options.settings.insert({{SAVE_LIFE_NUM, lives.lives},
+                                  {SAVE_IS_LIFE_CALCULATING, lives.lives < 5},
+                                  {SAVE_LIFE_CALCULATE_START_TIME, started},
+                                  {SAVE_IS_UNLIMITED_LIVES, lives.unlimited},
+                                  {SAVE_UNLIMITED_LIVES_START_TIME, started}});
+        startOnMap();
+        // A second of the driver's clock may pass within the frame.
+        while (state().clock != started + lives.seconds) {
+            _driver->moveClock(started + lives.seconds - state().clock);
+            _driver->runFrames(1);
+        }
+        EXPECT_EQ(text("lifes_num_text"), lives.count);
+        EXPECT_EQ(text("life_time_text"), lives.time);
     }
 }
 

@@ -5,7 +5,8 @@ game_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libgles-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
     libfontconfig-dev libsqlite3-dev libpugixml-dev zlib1g-dev rapidjson-dev libgtest-dev libgmock-dev
-    python3 python3-numpy python3-pil librsvg2-bin vorbis-tools fontconfig fonts-roboto-unhinted fonts-wqy-microhei
+    python3 python3-numpy python3-pil librsvg2-bin vorbis-tools fontconfig fonts-roboto-unhinted fonts-noto-cjk-extra
+    libharfbuzz-bin
 )
 test_packages=(xvfb xauth xdotool x11-utils)
 lint_packages=(clang-format clang-tidy)

@@ -7,7 +7,7 @@ import ctypes.util
 import functools
 from dataclasses import dataclass
 
-from kit.typefaces import EAST_ASIAN, LATIN, font_file
+from kit.typefaces import LATIN, OWN_FACES, font_file
 from pipeline.errors import ContentError
 
 # Where a line may end, character for character as the engine has it.
@@ -55,7 +55,7 @@ def _word_goes_on(text, index):
     return index + 1 < len(text) and text[index + 1] in _NEVER_FIRST
 
 
-def words(text):
+def words(text, language):
     """Cut wherever a line may end: at spaces and line feeds, after hyphens, and between Chinese or Japanese
     characters, but never between a word and its punctuation."""
     found = []
@@ -65,7 +65,7 @@ def words(text):
             length += 1
         word, rest = text[:length], text[length:].lstrip(" ")
         spaces = len(text) - length - len(rest)
-        found.append(Word(word, spaces, rest.startswith("\n"), width(word)))
+        found.append(Word(word, spaces, rest.startswith("\n"), width(word, language)))
         text = rest.removeprefix("\n")
     return found
 
@@ -88,48 +88,62 @@ def _library():
 
 
 @functools.cache
-def _face(family):
-    face = _library().TTF_OpenFontIndex(str(font_file(family)).encode(), _MEASURING_SIZE, 0)
-    if not face:
-        raise ContentError(f"SDL2_ttf cannot open the font {family}")
-    _library().TTF_SetFontHinting(face, _HINTING_NONE)
-    return face
+def _font(face):
+    file = font_file(face)
+    font = _library().TTF_OpenFontIndex(str(file.path).encode(), _MEASURING_SIZE, file.index)
+    if not font:
+        raise ContentError(f"SDL2_ttf cannot open the font {face.family} {face.style}")
+    _library().TTF_SetFontHinting(font, _HINTING_NONE)
+    return font
 
 
-def _runs(text):
-    """Stretches of one face each. Characters that the Latin face lacks come from the East Asian one."""
-    run, family = "", None
+def _has(face, character):
+    return bool(_library().TTF_GlyphIsProvided32(_font(face), ord(character)))
+
+
+def face_of(character, language):
+    """The face that the engine draws the character in: the Latin face where it has it, else the language's own; none
+    when neither has it."""
+    for face in (LATIN, OWN_FACES.get(language)):
+        if face and _has(face, character):
+            return face
+    return None
+
+
+def _runs(text, language):
+    """Stretches of one face each."""
+    run, face = "", None
     for character in text:
-        own = LATIN if _library().TTF_GlyphIsProvided32(_face(LATIN), ord(character)) else EAST_ASIAN
-        if run and own != family:
-            yield run, family
+        own = face_of(character, language) or LATIN
+        if run and own != face:
+            yield run, face
             run = ""
-        run, family = run + character, own
+        run, face = run + character, own
     if run:
-        yield run, family
+        yield run, face
 
 
 @functools.cache
-def _run_width(run, family):
+def _run_width(run, face):
     pixels = ctypes.c_int()
-    if _library().TTF_SizeUTF8(_face(family), run.encode(), ctypes.byref(pixels), None) != 0:
+    if _library().TTF_SizeUTF8(_font(face), run.encode(), ctypes.byref(pixels), None) != 0:
         return 0
     return pixels.value / _MEASURING_SIZE
 
 
-def width(text):
-    """In ems of the label's face."""
-    return sum(_run_width(run, family) for run, family in _runs(text))
+def width(text, language):
+    """In ems of the label's face, as the language sets it."""
+    return sum(_run_width(run, face) for run, face in _runs(text, language))
 
 
 def line_height():
-    return _library().TTF_FontHeight(_face(LATIN)) / _MEASURING_SIZE
+    return _library().TTF_FontHeight(_font(LATIN)) / _MEASURING_SIZE
 
 
-def lines(text, room):
+def lines(text, language, room):
     """The text wrapped at `room` ems. A word that is too wide gets a line of its own."""
-    space = width(" ")
-    pending = words(text)
+    space = width(" ", language)
+    pending = words(text, language)
     wrapped = []
     while pending:
         count, line_width = 1, pending[0].width
@@ -143,16 +157,16 @@ def lines(text, room):
     return wrapped
 
 
-def lines_in_box(text, font_size, box_width, outline=0):
+def lines_in_box(text, language, font_size, box_width, outline=0):
     """The text wrapped as a label of that size and width sets it, inside its outline."""
-    return lines(text, (box_width - 2 * outline) / font_size)
+    return lines(text, language, (box_width - 2 * outline) / font_size)
 
 
-def fits(text, font_size, box, outline=0):
+def fits(text, language, font_size, box, outline=0):
     """Whether the text fits the label's box at its own size, so that the engine need not shrink it."""
     if not text:
         return True
     box_width, box_height = box
-    wrapped = lines_in_box(text, font_size, box_width, outline)
+    wrapped = lines_in_box(text, language, font_size, box_width, outline)
     widest = max(line.width for line in wrapped) * font_size + 2 * outline
     return widest <= box_width and line_height() * font_size * len(wrapped) <= box_height

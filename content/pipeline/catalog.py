@@ -40,9 +40,9 @@ class Catalog:
         self._add(path, Drawing(str(svg), jpeg=path.endswith(".jpg")))
 
     def word_picture(self, name, key, draw):
-        """Declares a picture in every language: `draw` turns the string of `key` into SVG."""
+        """Declares a picture in every language: `draw(text, language)` turns the string of `key` into SVG."""
         for language in LANGUAGES:
-            svg = draw(self.string(key, language))
+            svg = draw(self.string(key, language), language)
             self._add(localized_path(picture_path(name), language), Drawing(str(svg), jpeg=False))
 
     def alias(self, name, related):
@@ -93,6 +93,8 @@ class Catalog:
         for fault in proofreading.typography(self._strings):
             self._fault(fault)
         for fault in proofreading.terms(self._strings, load_terms()):
+            self._fault(fault)
+        for fault in proofreading.glyphs(self._strings):
             self._fault(fault)
         for fault in proofreading.layout(self._node_files, self.shown):
             self._fault(fault)

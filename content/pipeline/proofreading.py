@@ -1,11 +1,12 @@
-"""What a reader would find wrong with the words, where a rule can find it: typography that a language asks for, words
-that the termbase avoids, and labels whose words overflow them, break a hyphenated word, or leave one word alone on
-their last line."""
+"""What a reader would find wrong with the words, where a rule can find it: typography that a language asks for,
+letters that no face of the language has, words that the termbase avoids, and labels whose words overflow them, break a
+hyphenated word, or leave one word alone on their last line."""
 
 import re
 from typing import NamedTuple
 
 from kit import typesetting
+from kit.typefaces import OWN_FACES
 from pipeline.languages import ENGLISH, LANGUAGES, TERMS
 
 # (the languages, what is wrong, where it is wrong)
@@ -15,6 +16,8 @@ TYPOGRAPHY = (
     (("fr",), 'sets a plain space before "!", "?", ":" or ";"', re.compile(r" [!?:;]")),
     (("zh", "ja"), 'has a half-width "!" or "?"', re.compile(r"[!?]")),
 )
+# What the code writes on labels beside the strings: figures, times and signs.
+COMPOSED = "".join(map(chr, range(ord(" "), ord("~") + 1)))
 # The engine's, for a label that gives none.
 DEFAULT_FONT_SIZE = 24
 # Labels that the game fills with one of several strings name the first in their node files.
@@ -39,6 +42,20 @@ def typography(strings):
             for key, text in strings[language].items():
                 if pattern.search(text):
                     yield f"strings/{language}.toml: {key} {fault}"
+
+
+def glyphs(strings):
+    """Characters that would be drawn as a box, as neither the Latin face nor the language's own has them."""
+    for language in LANGUAGES:
+        for key, text in strings[language].items():
+            if missing := _missing_glyphs(text, language):
+                yield f"strings/{language}.toml: {key} has {missing!r}, which no face of the language has"
+        if missing := _missing_glyphs(COMPOSED, language):
+            yield f"the faces of {language} lack {missing!r}, which the code writes on labels"
+
+
+def _missing_glyphs(text, language):
+    return "".join(sorted({each for each in text if each >= " " and not typesetting.face_of(each, language)}))
 
 
 def terms(strings, termbase):
@@ -73,30 +90,31 @@ def _as_word(word, language):
 def layout(node_files, shown):
     """Words that would have to shrink to fit the box of their label, would break a hyphenated word over two lines, or
     would leave one word alone on a last line. `shown(text, language)` is what a label's text reads in the language."""
-    for words, style, where, path in boxed_texts(node_files, shown):
-        if fault := _fault(words, style):
+    for words, language, style, where, path in boxed_texts(node_files, shown):
+        if fault := _fault(words, language, style):
             yield f"{where} {fault} in {path}"
 
 
 def boxed_texts(node_files, shown):
-    """Each text that a label with a box shows in some language, once for each style: the words, the style, the string
-    or words to blame, and the node file."""
+    """Each text that a label with a box shows in some language, once for each style and face: the words, the
+    language, the style, the string or words to blame, and the node file."""
     seen = set()
     for path, text, style in _label_texts(node_files):
         for language in LANGUAGES:
             words = shown(text, language)
-            if (words, style) in seen:
+            if (words, style, OWN_FACES.get(language)) in seen:
                 continue
-            seen.add((words, style))
+            seen.add((words, style, OWN_FACES.get(language)))
             where = f"strings/{language}.toml: {text[1:]}" if text.startswith("@") else f"{path}: {words!r}"
-            yield words, style, where, path
+            yield words, language, style, where, path
 
 
-def _fault(words, style):
-    if not typesetting.fits(words, *style):
+def _fault(words, language, style):
+    if not typesetting.fits(words, language, *style):
         return f"does not fit its {style.box[0]:g} x {style.box[1]:g} label at size {style.font_size:g}"
     label = style.font_size, style.box[0], style.outline
-    paragraphs = [[line.text for line in typesetting.lines_in_box(part, *label)] for part in words.split("\n")]
+    paragraphs = [[line.text for line in typesetting.lines_in_box(part, language, *label)]
+                  for part in words.split("\n")]
     lines = [line for paragraph in paragraphs for line in paragraph]
     for line, following in zip(lines, lines[1:]):
         if line.endswith("-") and following[:1].isalpha():
@@ -105,18 +123,18 @@ def _fault(words, style):
     ends = [paragraph[-1] for paragraph in paragraphs if len(paragraph) > 1]
     if len(lines) > 1:
         ends.append(lines[-1])
-    if lone := next((end for end in ends if _word_count(end) == 1), None):
+    if lone := next((end for end in ends if _word_count(end, language) == 1), None):
         return f"leaves {lone!r} alone on a line"
     return None
 
 
-def _word_count(line):
+def _word_count(line, language):
     """Words are parted by spaces, no-break ones too, and a mark alone is none; Chinese and Japanese, which are written
     without spaces, count their characters."""
     count = 0
     for token in _SPACES.split(line):
         if any(map(typesetting.written_without_spaces, token)):
-            count += len(typesetting.words(token))
+            count += len(typesetting.words(token, language))
         elif _WORDLIKE.search(token):
             count += 1
     return count

@@ -1,7 +1,7 @@
-// Sets texts in lines as the engine's labels do, so that the content tests can hold the content build's layout model
-// to what the screen shows. A line of input is a label's font size, box width, box height and outline width, then its
-// text, parted by tabs, with "\n" written for a line feed. A line of output is the font size at which the text is
-// set, then its lines, parted by tabs.
+// Sets texts in lines as the engine's labels do on a device set to the language that it is given, such as "ja", so
+// that the content tests can hold the content build's layout model to what the screen shows. A line of input is a
+// label's font size, box width, box height and outline width, then its text, parted by tabs, with "\n" written for a
+// line feed. A line of output is the font size at which the text is set, then its lines, parted by tabs.
 
 #include <iostream>
 #include <optional>
@@ -39,9 +39,9 @@ std::string linesOf(const TextLayout& layout) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const TemporaryFolder saveFolder;
-    OffscreenPlatform machine({});
+    OffscreenPlatform machine({.language = languageOfCode(argc > 1 ? argv[1] : "en")});
     RecordingHost absentHost;
     const Runtime run(machine, absentHost, {{TARVEL_DATA_DIR}, saveFolder.path()});
 

@@ -35,16 +35,16 @@ class WordsTest(unittest.TestCase):
         )
         for case, text, lines in cases:
             with self.subTest(case):
-                self.assertEqual([line.text for line in typesetting.lines(text, room=0.1)], lines)
+                self.assertEqual([line.text for line in typesetting.lines(text, "zh", room=0.1)], lines)
 
     def test_a_box_holds_what_fits_at_the_labels_own_size(self):
-        one_line = typesetting.width("Spin") * 40
-        self.assertTrue(typesetting.fits("Spin", 40, (one_line + 1, 50)))
-        self.assertFalse(typesetting.fits("Spin", 40, (one_line - 1, 50)))
-        self.assertFalse(typesetting.fits("Spin", 40, (one_line + 1, 50), outline=1))
+        one_line = typesetting.width("Spin", "en") * 40
+        self.assertTrue(typesetting.fits("Spin", "en", 40, (one_line + 1, 50)))
+        self.assertFalse(typesetting.fits("Spin", "en", 40, (one_line - 1, 50)))
+        self.assertFalse(typesetting.fits("Spin", "en", 40, (one_line + 1, 50), outline=1))
         two_lines = typesetting.line_height() * 40 * 2
-        self.assertTrue(typesetting.fits("Spin\nSpin", 40, (one_line + 1, two_lines + 1)))
-        self.assertFalse(typesetting.fits("Spin\nSpin", 40, (one_line + 1, two_lines - 1)))
+        self.assertTrue(typesetting.fits("Spin\nSpin", "en", 40, (one_line + 1, two_lines + 1)))
+        self.assertFalse(typesetting.fits("Spin\nSpin", "en", 40, (one_line + 1, two_lines - 1)))
 
     def test_typography_of_each_language(self):
         cases = (
@@ -88,6 +88,17 @@ class WordsTest(unittest.TestCase):
             "strings/terms.toml: [xx] is not a language of the game",
         ])
 
+    def test_a_letter_is_refused_where_no_face_of_its_language_has_it(self):
+        cases = (("ru", "Ёж", False), ("ja", "直す", False), ("ko", "별", False), ("zh", "糖果", False),
+                 ("en", "糖", True), ("de", "Zug \u0e01", True), ("ja", "\U0001f600", True))
+        for language, text, faulty in cases:
+            with self.subTest(language=language, text=text):
+                tables = {each: {} for each in LANGUAGES} | {language: {"play.pitch": text}}
+                faults = list(proofreading.glyphs(tables))
+                self.assertEqual(bool(faults), faulty, faults)
+                if faulty:
+                    self.assertIn(f"strings/{language}.toml: play.pitch has", faults[0])
+
     def test_labels_are_checked_in_every_language_through_their_nested_files(self):
         node_files = {
             "ui/parts/caption.csb": {"root": {"type": "text", "name": "caption", "box": [400, 40], "fontSize": 30}},
@@ -124,10 +135,11 @@ class WordsTest(unittest.TestCase):
         )
         for case, text, first_line, faulty in cases:
             with self.subTest(case):
-                width = typesetting.width(first_line) * size + 1
+                language = "zh" if typesetting.written_without_spaces(text[0]) else "en"
+                width = typesetting.width(first_line, language) * size + 1
                 node_files = {"ui/tip.csb": {"root": {"type": "text", "text": "@play.pitch", "box": [width, 200],
                                                       "fontSize": size, "children": []}}}
-                faults = list(proofreading.layout(node_files, lambda *_: text))
+                faults = list(proofreading.layout(node_files, lambda _, shown: text if shown == language else "Ok"))
                 self.assertEqual(bool(faults), faulty, faults)
                 if faulty:
                     self.assertIn("alone on a line in ui/tip.csb", faults[0])
@@ -136,20 +148,19 @@ class WordsTest(unittest.TestCase):
         catalog = Catalog()
         for module in build.declaring_modules():
             module.declare(catalog)
-        cases = [(words, proofreading.Style(style.font_size, (style.box[0] - narrower, style.box[1]), style.outline))
-                 for words, style, _, _ in catalog.boxed_texts() for narrower in NARROWER]
-        requests = "".join(f"{style.font_size:g}\t{style.box[0]:g}\t{style.box[1]:g}\t{style.outline:g}\t"
-                           + words.replace("\n", "\\n") + "\n" for words, style in cases)
-        engine = Path(os.environ["TARVEL_BIN"]) / "engine_lines"
-        answers = subprocess.run([engine], input=requests, capture_output=True, text=True, check=True).stdout
+        cases = {language: [] for language in LANGUAGES}
+        for words, language, style, _, _ in catalog.boxed_texts():
+            cases[language] += [(words, style._replace(box=(style.box[0] - narrower, style.box[1])))
+                                for narrower in NARROWER]
         disagreements = []
-        for (words, style), answer in zip(cases, answers.splitlines(), strict=True):
-            size, *lines = answer.split("\t")
-            fits = typesetting.fits(words, *style)
-            modelled = [line.text for line in typesetting.lines_in_box(words, style.font_size, style.box[0], style.outline)]
-            if fits != (float(size) == style.font_size) or fits and _without_spaces(modelled) != _without_spaces(lines):
-                disagreements.append(f"{words!r} in {style}: the model sets {modelled}, the engine {lines} at {size}")
-        self.assertGreater(len(cases), 2000)
+        for language, labels in cases.items():
+            for (words, style), (size, lines) in zip(labels, _engine_lines(language, labels), strict=True):
+                fits = typesetting.fits(words, language, *style)
+                modelled = [line.text for line in typesetting.lines_in_box(words, language, *_label(style))]
+                if fits != (size == style.font_size) or fits and _without_spaces(modelled) != _without_spaces(lines):
+                    disagreements.append(f"{language} {words!r} in {style}: the model sets {modelled}, the engine "
+                                         f"{lines} at {size}")
+        self.assertGreater(sum(map(len, cases.values())), 2000)
         self.assertEqual(disagreements, [])
 
     def test_prices_are_written_as_each_language_writes_dollars(self):
@@ -159,6 +170,21 @@ class WordsTest(unittest.TestCase):
         self.assertEqual(catalog.shown("$19.99", "pt"), f"US${NO_BREAK}19,99")
         self.assertEqual(catalog.shown("19.99", "de"), "19.99")
         self.assertEqual(catalog.shown("@play.ok", "de"), "OK")
+
+
+def _label(style):
+    return style.font_size, style.box[0], style.outline
+
+
+def _engine_lines(language, labels):
+    """The font size and the lines of each label, as the engine sets them in the language."""
+    requests = "".join(f"{style.font_size:g}\t{style.box[0]:g}\t{style.box[1]:g}\t{style.outline:g}\t"
+                       + words.replace("\n", "\\n") + "\n" for words, style in labels)
+    engine = Path(os.environ["TARVEL_BIN"]) / "engine_lines"
+    answers = subprocess.run([engine, language], input=requests, capture_output=True, text=True, check=True).stdout
+    for answer in answers.splitlines():
+        size, *lines = answer.split("\t")
+        yield float(size), lines
 
 
 def _without_spaces(lines):

@@ -2,6 +2,7 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/text/TextLabel.h"
+#include "engine/text/TextPicture.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -76,6 +77,24 @@ TEST_F(LabelTest, MissingGlyphsAndUnknownSystemFontsHaveStandIns) {
         EXPECT_LT(ink[2], ink[1]) << font;
     }
     EXPECT_THAT(_log.take(), IsEmpty());
+}
+
+/// The picture of a text as a device set to the language draws it.
+std::vector<Pixel> paintedIn(Language language, std::string_view text) {
+    const ScratchFolder save;
+    OffscreenPlatform machine({.language = language});
+    RecordingHost host;
+    const Runtime runtime(machine, host, {{TARVEL_DATA_DIR}, save.path()});
+    const TextStyle style{kFont, 40};
+    return paintText(layOutText(text, style), style, 1).bitmap.values;
+}
+
+TEST(OwnFaceTest, LettersThatTheLatinFaceLacksAreDrawnInTheLanguagesOwnFace) {
+    // Chinese sets these marks at the left of their square, Japanese in its middle.
+    for (const char* marks : {"A！", "A？"}) {
+        EXPECT_NE(paintedIn(Language::Japanese, marks), paintedIn(Language::Chinese, marks)) << marks;
+    }
+    EXPECT_EQ(paintedIn(Language::Japanese, "A"), paintedIn(Language::Chinese, "A"));
 }
 
 TEST(LineBreaksTest, PunctuationStaysWithItsWord) {

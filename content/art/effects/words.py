@@ -28,13 +28,13 @@ _PRAISE_MARGIN = 20
 _NUMERALS = "0123456789+"
 
 
-def _candy_lettering(text, size, shades, edge, max_width=None):
+def _candy_lettering(text, size, shades, edge, max_width, language):
     """Glossy letters, raised on their dark shade and iced in white."""
     top, waist = mix(shades.light, WHITE, 0.6), mix(shades.light, shades.base, 0.6)
     gloss = linear((0.2, top), (0.5, shades.light), (0.52, waist), (0.85, shades.base))
 
     def layer(drop, fill, *outlines):
-        return placed(lettering(text, size, fill, outlines, max_width), y=drop * edge)
+        return placed(lettering(text, size, fill, outlines, max_width, language), y=drop * edge)
 
     return group(
         group(layer(1.5, SHADOW, (SHADOW, 2.2 * edge)), opacity=0.4),
@@ -45,19 +45,19 @@ def _candy_lettering(text, size, shades, edge, max_width=None):
     )
 
 
-def _praise(shades, text):
-    width = math.ceil(min(text_width(text, _PRAISE_SIZE), _PRAISE_WIDTH)) + 2 * _PRAISE_MARGIN
-    words = _candy_lettering(text, _PRAISE_SIZE, shades, 5, _PRAISE_WIDTH)
+def _praise(shades, text, language):
+    width = math.ceil(min(text_width(text, _PRAISE_SIZE, language), _PRAISE_WIDTH)) + 2 * _PRAISE_MARGIN
+    words = _candy_lettering(text, _PRAISE_SIZE, shades, 5, _PRAISE_WIDTH, language)
     return document(width, 132, placed(words, y=-6), centred=True)
 
 
-def _no_more_matches(text):
+def _no_more_matches(text, language):
     return document(
         560,
         124,
         plate(-276, -58, 552, 108, 40, BERRY, lip=8, glossy=False),
         rect(-264, -47, 528, 86, 30, fill=linear(CREAM.light, CREAM.base), stroke=BERRY.dark, stroke_width=2),
-        placed(lettering(text, 48, INK, [(WHITE, 3)], max_width=480), y=-5),
+        placed(lettering(text, 48, INK, [(WHITE, 3)], max_width=480, language=language), y=-5),
         centred=True,
     )
 

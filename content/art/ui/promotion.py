@@ -18,8 +18,8 @@ _TILE_WIDTH = 90
 _BADGE_MARGIN = 6
 
 
-def _app_icon(shades, colour, badge):
-    width = max(_TILE_WIDTH, 2 * math.ceil(badge_width(badge) / 2 + _BADGE_MARGIN))
+def _app_icon(shades, colour, badge, language):
+    width = max(_TILE_WIDTH, 2 * math.ceil(badge_width(badge, language) / 2 + _BADGE_MARGIN))
     return document(
         width + 6,
         96,

@@ -42,20 +42,20 @@ TITLES = {
 }
 
 
-def _embossed(text, size=_SIZE, room=None):
+def _embossed(text, size=_SIZE, room=None, language=None):
     outlines = [(_EDGE, size * 0.095)]
-    lip = placed(lettering(text, size, _EDGE, outlines, room), y=size * 0.045)
-    return lip + lettering(text, size, linear(WHITE, WHITE, CREAM.base), outlines, room)
+    lip = placed(lettering(text, size, _EDGE, outlines, room, language), y=size * 0.045)
+    return lip + lettering(text, size, linear(WHITE, WHITE, CREAM.base), outlines, room, language)
 
 
-def _title(text, room=_RIBBON_ROOM, size=_SIZE):
-    width = 2 * math.ceil(min(room, text_width(text, size)) / 2 + _MARGIN)
-    return document(width, 72, _embossed(text, size, room), centred=True)
+def _title(text, language, room=_RIBBON_ROOM, size=_SIZE):
+    width = 2 * math.ceil(min(room, text_width(text, size, language)) / 2 + _MARGIN)
+    return document(width, 72, _embossed(text, size, room, language), centred=True)
 
 
-def badge_width(word):
+def badge_width(word, language):
     """How wide the new game's badge sets the word."""
-    return min(_BADGE_ROOM, text_width(word, _BADGE_SIZE))
+    return min(_BADGE_ROOM, text_width(word, _BADGE_SIZE, language))
 
 
 def declare(catalog):

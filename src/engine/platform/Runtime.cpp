@@ -32,7 +32,7 @@ Runtime::Systems* currentSystems = nullptr;
 /// Each may use those above it, also while it is being destroyed.
 struct Runtime::Systems {
     Systems(Platform& machine, Host& loader, const Folders& folders)
-        : platform(machine), host(loader), dataFiles(folders.data), settings(folders.save) {}
+        : platform(machine), host(loader), dataFiles(folders.data), settings(folders.save), fonts(machine.language()) {}
 
     Platform& platform;
     Host& host;

@@ -1,19 +1,30 @@
 #include "engine/text/Fonts.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/files/DataFiles.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kFallbackPath = "fonts/fallback.ttc";
-/// The fallback font is light, and has to stand beside a black one.
-constexpr float kFallbackEmboldening = 0.018F;
+struct OwnFace {
+    Language language;
+    const char* path;
+};
+
+/// Each holds the glyphs that the language's texts take from it, in the weight of the Latin face.
+constexpr std::array kOwnFaces{
+    OwnFace{Language::Chinese, "fonts/zh.otf"},
+    OwnFace{Language::Japanese, "fonts/ja.otf"},
+    OwnFace{Language::Korean, "fonts/ko.otf"},
+};
 
 bool isDataPath(const std::string& font) { return font.find_first_of("/.") != std::string::npos; }
 
 }  // namespace
 
-Fonts::Fonts() { TTF_Init(); }
+Fonts::Fonts(Language language) : _language(language) { TTF_Init(); }
 
 Fonts::~Fonts() {
     _opened.clear();
@@ -24,7 +35,7 @@ Typeface* Fonts::typeface(const std::string& font) {
     if (const auto known = _byName.find(font); known != _byName.end()) return known->second;
     Typeface* face = isDataPath(font) ? openDataFile(font) : nullptr;
     if (!face) face = open(_system.named(font));
-    if (!face) face = fallback();
+    if (!face) face = ownFace();
     return _byName[font] = face;
 }
 
@@ -36,27 +47,30 @@ Typeface& Fonts::typefaceFor(char32_t character, Typeface& preferred) {
 }
 
 Typeface* Fonts::findSubstitute(char32_t character) {
-    if (Typeface* face = fallback(); face && face->has(character)) return face;
+    if (Typeface* face = ownFace(); face && face->has(character)) return face;
     Typeface* face = open(_system.having(character));
     return face && face->has(character) ? face : nullptr;
 }
 
-Typeface* Fonts::fallback() {
-    if (!_fallback) _fallback = openDataFile(kFallbackPath, kFallbackEmboldening);
-    return *_fallback;
+Typeface* Fonts::ownFace() {
+    if (!_ownFace) {
+        const auto own = std::ranges::find(kOwnFaces, _language, &OwnFace::language);
+        _ownFace = own != kOwnFaces.end() ? openDataFile(own->path) : nullptr;
+    }
+    return *_ownFace;
 }
 
-Typeface* Fonts::openDataFile(const std::string& path, float emboldening) {
+Typeface* Fonts::openDataFile(const std::string& path) {
     const std::optional<std::filesystem::path> location = dataFiles().locate(path);
-    Typeface* face = location ? open(FontFile{*location}, emboldening) : nullptr;
+    Typeface* face = location ? open(FontFile{*location}) : nullptr;
     if (!face) reportBadFile(path, location ? "it is no TrueType font" : "the file is missing");
     return face;
 }
 
-Typeface* Fonts::open(const std::optional<FontFile>& file, float emboldening) {
+Typeface* Fonts::open(const std::optional<FontFile>& file) {
     if (!file) return nullptr;
     const auto [entry, isNew] = _opened.try_emplace(*file);
-    if (isNew) entry->second = Typeface::open(*file, emboldening);
+    if (isNew) entry->second = Typeface::open(*file);
     return entry->second.get();
 }
 

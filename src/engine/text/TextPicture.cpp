@@ -15,19 +15,13 @@ int toPixel(float value) { return static_cast<int>(std::lround(value)); }
 
 Coverage printRuns(const TextLayout& layout, const TextPicture& picture, float pixelsPerUnit) {
     const float pixelsPerEm = layout.fontSize * pixelsPerUnit;
-    const Coverage blank(picture.bitmap.width, picture.bitmap.height);
-    Coverage plain = blank;
-    Coverage light = blank;
-    float emboldening = 0;
+    Coverage glyphs(picture.bitmap.width, picture.bitmap.height);
     for (const TextRun& run : layout.runs) {
         const Typeface::Imprint imprint = run.face->print(run.text, pixelsPerEm);
         const Vec2 pen = run.pen * pixelsPerUnit - picture.origin;
-        stamp(run.face->emboldening() > 0 ? light : plain, imprint.shape, toPixel(pen.x) - imprint.penX,
-              blank.height - toPixel(pen.y) - imprint.penY);
-        emboldening = std::max(emboldening, run.face->emboldening());
+        stamp(glyphs, imprint.shape, toPixel(pen.x) - imprint.penX, glyphs.height - toPixel(pen.y) - imprint.penY);
     }
-    if (emboldening > 0) stamp(plain, widened(light, emboldening * pixelsPerEm), 0, 0);
-    return plain;
+    return glyphs;
 }
 
 Coverage shifted(const Coverage& shape, Vec2 pixels) {

@@ -26,7 +26,7 @@ Coverage toCoverage(const SDL_Surface& shades) {
 
 }  // namespace
 
-std::unique_ptr<Typeface> Typeface::open(const FontFile& file, float emboldening) {
+std::unique_ptr<Typeface> Typeface::open(const FontFile& file) {
     auto face = std::make_unique<Typeface>();
     face->_measuring.reset(TTF_OpenFontIndex(file.location.c_str(), kMeasuringSize, file.index));
     face->_printing.reset(TTF_OpenFontIndex(file.location.c_str(), kMeasuringSize, file.index));
@@ -34,7 +34,6 @@ std::unique_ptr<Typeface> Typeface::open(const FontFile& file, float emboldening
 
     TTF_SetFontHinting(face->_measuring.get(), TTF_HINTING_NONE);
     TTF_SetFontHinting(face->_printing.get(), TTF_HINTING_LIGHT_SUBPIXEL);
-    face->_emboldening = emboldening;
     return face;
 }
 

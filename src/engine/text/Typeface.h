@@ -30,13 +30,12 @@ public:
         int penY = 0;
     };
 
-    /// Null for a file that is no outline font. `emboldening` is how far the edges of its glyphs are to move outward.
-    [[nodiscard]] static std::unique_ptr<Typeface> open(const FontFile& file, float emboldening);
+    /// Null for a file that is no outline font.
+    [[nodiscard]] static std::unique_ptr<Typeface> open(const FontFile& file);
 
     bool has(char32_t character) const;
     float ascent() const;
     float lineHeight() const;
-    float emboldening() const { return _emboldening; }
     float widthOf(std::u32string_view text) const;
     Imprint print(std::u32string_view text, float pixelsPerEm);
 
@@ -49,7 +48,6 @@ private:
     /// Resized for each text that it prints.
     std::unique_ptr<TTF_Font, Closer> _printing;
     int _printingPoints = 0;
-    float _emboldening = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #!/usr/bin/python3 -B
 """Kills the game while it plays, at chosen points, starts it again on the same save, and checks its balances.
 
-    tools/killrun.py build/release/bin/playtest --kills 1000 [--seed 1] [--jobs 3] [--round N]
+    tools/killrun.py build/release/bin/playtest --kills 1000 [--seed 1] [--jobs 3] [--round N] [--points P,...]
 
 A round plays at random, as the monkey does but one exchange at a time: spins of the wheel, the shops, store purchases
 answered late, failed, never or while the game is in the background, boosters chosen before a level and not played,
@@ -145,6 +145,8 @@ STARTED_TWICE = ("handover", "handover away", "shutdown")
 class Setup:
     playtest: Path
     work: Path
+    # Where the kills may fall.
+    points: frozenset = frozenset(POINTS)
 
     @property
     def levels(self):
@@ -499,7 +501,8 @@ class Round:
     def kill_actions(self, kills):
         """Actions that changed what is stored, or what is owed, are cut short more often than the others, and those
         that hand over a result or start a level more often still."""
-        candidates = list(range(1, len(self.played.actions)))
+        candidates = [index for index in range(1, len(self.played.actions)) if self.points_of(index)]
+        kills = min(kills, len(candidates))
         weights = [1 + 3 * (account(self.played.state(index)) != account(self.played.state(index - 1)))
                    + 4 * (self.played.actions[index].result is not None or self.starts_level(index))
                    for index in candidates]
@@ -523,14 +526,14 @@ class Round:
                   "quit": top(played.state(index)) in ("GAMELayerMainMenu", "GAMELayerSelect")}
         if action.result is not None:
             points.update({"handover": 3 * ("background" not in action.commands), "handover away": 3, "shutdown": 2})
-        return points
+        return {point: weight for point, weight in points.items() if weight and point in self.setup.points}
 
     def plan(self):
         """A few kills at points that the actions offer, and in some rounds one after each commit."""
         for index in self.kill_actions(KILLS_PER_ROUND):
             points = self.points_of(index)
             self.kills.append(self.kill_at(index, self.rng.choices(list(points), list(points.values()))[0]))
-        if self.rng.random() < COMMIT_ROUNDS:
+        if self.rng.random() < COMMIT_ROUNDS and "commit" in self.setup.points:
             self.kills += [self.commit_kill(index, commit) for index in range(1, len(self.played.actions))
                            for commit in range(len(self.played.commits[index]))]
 
@@ -820,9 +823,13 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--round", type=int, help="plays that round alone, with all its kills")
+    parser.add_argument("--points", type=lambda names: frozenset(names.split(",")), default=frozenset(POINTS),
+                        help="kills only at these points, split by commas, such as write or commit,write")
     arguments = parser.parse_args()
+    if arguments.points - set(POINTS):
+        parser.error(f"--points takes some of {', '.join(POINTS)}")
     playtest = arguments.playtest.resolve()
-    setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}")
+    setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}", arguments.points)
     setup.write_short_levels()
 
     began = time.monotonic()

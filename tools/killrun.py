@@ -1,7 +1,7 @@
 #!/usr/bin/python3 -B
 """Kills the game while it plays, at chosen points, starts it again on the same save, and checks its balances.
 
-    tools/killrun.py build/release/bin/playtest --kills 1000 [--seed 1] [--jobs 3] [--round N]
+    tools/killrun.py build/release/bin/playtest --kills 1000 [--seed 1] [--jobs 3] [--round N] [--points P,...]
 
 A round plays at random, as the monkey does but one exchange at a time: spins of the wheel, the shops, store purchases
 answered late, failed, never or while the game is in the background, boosters chosen before a level and not played,
@@ -21,14 +21,16 @@ the same commands and end within one action, more often one that changed a balan
     earlier clock  killed after the action, and started again at an earlier clock
 
 Started again on the same save at A's clock after that action, B must show what a fresh start of A's save shows either
-before the action or after it: gold, gems, lives and their maximum, in-play boosters, free spins, gifts taken, unlocked
-levels and stars; and no start finds the store damaged or back at a fresh install. Some points allow less. Once the host
-has handed over a purchase, the restart has it, after the action or as a result that came with no popup waiting for it
-(the product's reward gems), and exactly once; a failure or a video result changes nothing. A kill in the fade gives
-back the gold of the chosen boosters. A shutdown keeps all that the action did. At an earlier clock only the refill of
-lives and the free spin that comes with time may be missing, never a free spin won on the wheel. A fresh start of A's
-save after each action must also show what A showed, with the gold of the pre-level boosters that were chosen while that
-popup was up given back.
+before the action or after it: gold, gems, lives and their maximum, whether lives are unlimited and until when, in-play
+boosters, free spins, gifts taken, unlocked levels and stars; and no start finds the store damaged or back at a fresh
+install. Some points allow less. Once the host has handed over a purchase, the restart has it, after the action or as a
+result that came with no popup waiting for it (the product's reward gems, and for the three largest packs full lives
+that are unlimited for two hours from the start), and exactly once; a failure or a video result changes nothing. A kill
+in the fade gives back the gold of the chosen boosters. A shutdown keeps all that the action did. At an earlier clock
+only the refill of lives and the free spin that comes with time may be missing, never a free spin won on the wheel. A
+fresh start of A's save after each action must also show what A showed, with the gold of the pre-level boosters that
+were chosen while that popup was up given back, and after a purchase of one of the three largest packs, full lives that
+are unlimited.
 
 It prints where each kill fell and what the restart found, each fault with what repeats it, tables of the kills by the
 action and by the point, and a last line of JSON. A round that fails keeps its folders beside the build's data, in
@@ -77,16 +79,20 @@ AWAY_FRAMES = 60
 
 BOOSTER_PRICES = (8000, 12000, 15000, 36000)
 # A gift that is taken but not marked as taken would be given again.
-BALANCES = ("gold", "gems", "lives", "maxLives", "boosters", "freeSpins", "giftsTaken", "unlocked", "stars")
+BALANCES = ("gold", "gems", "lives", "maxLives", "unlimitedLives", "unlimitedUntil", "boosters", "freeSpins",
+            "giftsTaken", "unlocked", "stars")
 DEFAULTS = {"gold": 10000, "gems": 50, "unlocked": 1}
 PRODUCT = "com.tarvellumbry."
 PRODUCTS = [PRODUCT + name for name in
             ("gems25", "gems80", "gems135", "gems275", "gems575", "gems1475", "gems80.dis", "moves", "premoves")]
-# What a purchase gives when no popup waits for it: the reward gems of the store's product table.
+# The reward gems of the store's product table, which a purchase gives also when no popup waits for it.
 REWARD_GEMS = {PRODUCT + name: gems for name, gems in (
     ("gems25", 25), ("gems80", 80), ("gems135", 135), ("gems275", 275), ("gems575", 575), ("gems1475", 1475),
     ("gems80.dis", 80), ("gems135.dis", 135), ("gems275.dis", 275), ("gems575.dis", 575), ("gems1475.dis", 1475),
     ("items", 60), ("moves", 25), ("premoves", 60))}
+# The largest packs also fill the lives and make them unlimited for so long; their discounted forms do not.
+UNLIMITED_PACKS = {PRODUCT + name for name in ("gems275", "gems575", "gems1475")}
+UNLIMITED_SECONDS = 7200
 
 # Where a round starts: a fresh install, or a player who has come to one of the offers.
 STARTS = [
@@ -139,6 +145,8 @@ STARTED_TWICE = ("handover", "handover away", "shutdown")
 class Setup:
     playtest: Path
     work: Path
+    # Where the kills may fall.
+    points: frozenset = frozenset(POINTS)
 
     @property
     def levels(self):
@@ -256,6 +264,14 @@ def account(state):
     if "GAMELayerSelectReady" in state["popups"]:
         owed["gold"] += sum(price for price, chosen in zip(BOOSTER_PRICES, state["chosen"]) if chosen)
     return owed
+
+
+def promised(state, product, clock):
+    """What a purchase of that product gives at that clock, on top of the state, wherever it is credited."""
+    given = {**state, "gems": state["gems"] + REWARD_GEMS.get(product, 0)}
+    if product in UNLIMITED_PACKS:
+        given.update(lives=state["maxLives"], unlimitedLives=True, unlimitedUntil=clock + UNLIMITED_SECONDS)
+    return given
 
 
 def is_fresh(state):
@@ -485,7 +501,8 @@ class Round:
     def kill_actions(self, kills):
         """Actions that changed what is stored, or what is owed, are cut short more often than the others, and those
         that hand over a result or start a level more often still."""
-        candidates = list(range(1, len(self.played.actions)))
+        candidates = [index for index in range(1, len(self.played.actions)) if self.points_of(index)]
+        kills = min(kills, len(candidates))
         weights = [1 + 3 * (account(self.played.state(index)) != account(self.played.state(index - 1)))
                    + 4 * (self.played.actions[index].result is not None or self.starts_level(index))
                    for index in candidates]
@@ -509,14 +526,14 @@ class Round:
                   "quit": top(played.state(index)) in ("GAMELayerMainMenu", "GAMELayerSelect")}
         if action.result is not None:
             points.update({"handover": 3 * ("background" not in action.commands), "handover away": 3, "shutdown": 2})
-        return points
+        return {point: weight for point, weight in points.items() if weight and point in self.setup.points}
 
     def plan(self):
         """A few kills at points that the actions offer, and in some rounds one after each commit."""
         for index in self.kill_actions(KILLS_PER_ROUND):
             points = self.points_of(index)
             self.kills.append(self.kill_at(index, self.rng.choices(list(points), list(points.values()))[0]))
-        if self.rng.random() < COMMIT_ROUNDS:
+        if self.rng.random() < COMMIT_ROUNDS and "commit" in self.setup.points:
             self.kills += [self.commit_kill(index, commit) for index in range(1, len(self.played.actions))
                            for commit in range(len(self.played.commits[index]))]
 
@@ -592,7 +609,7 @@ class Round:
         before, after = self.reference(kill.index - 1, clock), self.reference(kill.index, clock)
         if restarted is None or before is None or after is None:
             return self.fault(f"action {kill.index}", "the game does not start again", kill)
-        self.judge(kill, balances(restarted), balances(before), balances(after))
+        self.judge(kill, balances(restarted), balances(before), balances(after), clock)
         if kill.point in STARTED_TWICE:
             again = fresh_start(self.setup, save, clock, self.log)
             if again is not None and balances(again) != balances(restarted):
@@ -620,10 +637,10 @@ class Round:
         victim.kill()
         return as_planned
 
-    def judge(self, kill, found, before, after):
+    def judge(self, kill, found, before, after, clock):
         """Where the restart found the game, and whether that is allowed at the kill's point."""
         action = self.played.actions[kill.index]
-        credited = {**before, "gems": before["gems"] + REWARD_GEMS.get(action.purchase, 0)}
+        credited = promised(before, action.purchase, clock)
         states = {"before": before, "after": after, "credited": credited}
         if kill.setback:
             allowed, found = ["after"], self.at_later_clock(kill, found, after)
@@ -672,6 +689,9 @@ class Round:
         if started is None:
             return self.fault(f"action {index}", "the game does not start again")
         found = balances(started)
+        product = self.played.actions[index].purchase
+        if product in UNLIMITED_PACKS and not (found["unlimitedLives"] and found["lives"] == found["maxLives"]):
+            self.fault(f"action {index}", f"a purchase of {product} leaves the lives limited")
         # Once the clock has gone back, a free spin that came with time may come later to a fresh start.
         if self.played.went_back[index] and not self.played.won_spin[index]:
             found["freeSpins"] = max(found["freeSpins"], owed["freeSpins"])
@@ -803,9 +823,13 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--round", type=int, help="plays that round alone, with all its kills")
+    parser.add_argument("--points", type=lambda names: frozenset(names.split(",")), default=frozenset(POINTS),
+                        help="kills only at these points, split by commas, such as write or commit,write")
     arguments = parser.parse_args()
+    if arguments.points - set(POINTS):
+        parser.error(f"--points takes some of {', '.join(POINTS)}")
     playtest = arguments.playtest.resolve()
-    setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}")
+    setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}", arguments.points)
     setup.write_short_levels()
 
     began = time.monotonic()

@@ -39,6 +39,8 @@ using Services =
 
 void GAMEStart() {
     Services::create();
+    // A purchase that an earlier game kept is paid once all that it may give is in place, lives among them.
+    GAMEAddition::getInstance()->deliverKeptPurchases();
     start();
 }
 

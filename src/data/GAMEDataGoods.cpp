@@ -12,22 +12,33 @@ struct goodsData {
     GAME_SAVE_ID saveId = SAVE_GOODS_BUY_NUM;
     int rewardGems = 0;
     float costDollars = 0;
+    bool unlimitedLives = false;
 };
 
 constexpr std::string_view kDiscountSuffix = ".dis";
 /// The table begins with them, smallest first.
 constexpr int kGemPacks = 6;
 
+/// The row's product also fills the lives, and none is spent for two hours.
+constexpr bool kUnlimitedLives = true;
+
 constexpr GAME_SAVE_ID buyNumOfPack(int pack) { return nthId(SAVE_GOODS_BUY_NUM, pack); }
 
 constexpr goodsData kGoodsTable[] = {
-    {PRODUCT_GEMS25, buyNumOfPack(0), 25, 0.99F},          {PRODUCT_GEMS80, buyNumOfPack(1), 80, 2.99F},
-    {PRODUCT_GEMS135, buyNumOfPack(2), 135, 4.99F},        {PRODUCT_GEMS275, buyNumOfPack(3), 275, 9.99F},
-    {PRODUCT_GEMS575, buyNumOfPack(4), 575, 19.99F},       {PRODUCT_GEMS1475, buyNumOfPack(5), 1475, 49.99F},
-    {PRODUCT_GEMS80_DIS, buyNumOfPack(1), 80, 1.99F},      {PRODUCT_GEMS135_DIS, buyNumOfPack(2), 135, 2.99F},
-    {PRODUCT_GEMS275_DIS, buyNumOfPack(3), 275, 4.99F},    {PRODUCT_GEMS575_DIS, buyNumOfPack(4), 575, 9.99F},
-    {PRODUCT_GEMS1475_DIS, buyNumOfPack(5), 1475, 24.99F}, {PRODUCT_ITEMS, buyNumOfPack(1), 60, 1.99F},
-    {PRODUCT_MOVES, buyNumOfPack(0), 25, 0.99F},           {PRODUCT_PREMOVES, buyNumOfPack(1), 60, 1.99F},
+    {PRODUCT_GEMS25, buyNumOfPack(0), 25, 0.99F},
+    {PRODUCT_GEMS80, buyNumOfPack(1), 80, 2.99F},
+    {PRODUCT_GEMS135, buyNumOfPack(2), 135, 4.99F},
+    {PRODUCT_GEMS275, buyNumOfPack(3), 275, 9.99F, kUnlimitedLives},
+    {PRODUCT_GEMS575, buyNumOfPack(4), 575, 19.99F, kUnlimitedLives},
+    {PRODUCT_GEMS1475, buyNumOfPack(5), 1475, 49.99F, kUnlimitedLives},
+    {PRODUCT_GEMS80_DIS, buyNumOfPack(1), 80, 1.99F},
+    {PRODUCT_GEMS135_DIS, buyNumOfPack(2), 135, 2.99F},
+    {PRODUCT_GEMS275_DIS, buyNumOfPack(3), 275, 4.99F},
+    {PRODUCT_GEMS575_DIS, buyNumOfPack(4), 575, 9.99F},
+    {PRODUCT_GEMS1475_DIS, buyNumOfPack(5), 1475, 24.99F},
+    {PRODUCT_ITEMS, buyNumOfPack(1), 60, 1.99F},
+    {PRODUCT_MOVES, buyNumOfPack(0), 25, 0.99F},
+    {PRODUCT_PREMOVES, buyNumOfPack(1), 60, 1.99F},
 };
 
 goodsData goodsOf(std::string_view productId) {
@@ -49,6 +60,8 @@ int GAMEDataGoods::getCorrespondingRewardGem(std::string_view productId) { retur
 float GAMEDataGoods::getCorrespondingCostDollars(std::string_view productId) { return goodsOf(productId).costDollars; }
 
 GAME_SAVE_ID GAMEDataGoods::getCorrespondingSaveID(std::string_view productId) { return goodsOf(productId).saveId; }
+
+bool GAMEDataGoods::givesUnlimitedLives(std::string_view productId) { return goodsOf(productId).unlimitedLives; }
 
 void GAMEDataGoods::hasBuyGoods(std::string_view productId) {
     const goodsData goods = goodsOf(productId);

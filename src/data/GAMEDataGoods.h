@@ -16,6 +16,8 @@ public:
     /// For the host's analytics; the store decides what the player pays.
     static float getCorrespondingCostDollars(std::string_view productId);
     static GAME_SAVE_ID getCorrespondingSaveID(std::string_view productId);
+    /// The three largest gem packs also fill the lives and make them unlimited for two hours.
+    static bool givesUnlimitedLives(std::string_view productId);
 
     /// Counts the purchase of a gem pack; a discounted one counts as its base pack.
     void hasBuyGoods(std::string_view productId);

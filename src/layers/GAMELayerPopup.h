@@ -62,7 +62,8 @@ protected:
     virtual void onTouchEndedBg(const engine::Touch& /*touch*/) {}
 
     /// Waits for the store. A failure puts a message in the popup's place; a success goes to `grant`, which may
-    /// capture `this`. What it declines, or what arrives after the popup has closed, is credited as gems.
+    /// capture `this`. What it declines, or what arrives after the popup has closed, is granted as it would be with no
+    /// popup waiting.
     void purchase(std::string_view productId, Grant grant);
     /// Puts the message "purchase_fail" in the popup's place.
     virtual GAMELayerCommonPopup* reportFailedPurchase();

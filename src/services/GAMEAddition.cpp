@@ -34,7 +34,6 @@ int toPixels(float designUnits) { return static_cast<int>(designUnits * view().p
 GAMEAddition::GAMEAddition() {
     initIap();
     initAnalytics();
-    deliverKeptPurchases();
 }
 
 // From the host
@@ -70,6 +69,12 @@ void GAMEAddition::buyItem(std::string_view productId) {
     if (host().call("buyItem", {key})) logLine("buyItem----key=%s", key.c_str());
 }
 
+void GAMEAddition::grantProduct(std::string_view productId) {
+    const SettingsStore::Batch together;
+    if (GAMEDataGoods::givesUnlimitedLives(productId)) GAMELifeManager::getInstance()->setUnlimitiedLives();
+    currency().addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
+}
+
 void GAMEAddition::deliverKeptPurchases() {
     for (const auto& [keptAs, productId] : settings().kept(kKeptPurchases)) {
         deliverBuyItemOK(productId, keptAs);
@@ -98,7 +103,7 @@ void GAMEAddition::onPayResult(PayResult code, const std::string& message, Produ
     const bool granted = callback && callback(code, message, std::move(productInfo));
     if (code != PAY_RESULT_SUCCESS) return;
 
-    if (!granted) currency().addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
+    if (!granted) grantProduct(productId);
     analysisPayData(productId);
 }
 

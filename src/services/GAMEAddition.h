@@ -8,7 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "services/PayResultHandler.h"
 
-/// Returns whether it has handed over the product. If not, the player gets the product's gems.
+/// Returns whether it has handed over the product. If not, the player gets what the product promises.
 using PayResultCallBack = std::function<bool(PayResult code, const std::string& message, ProductInfo productInfo)>;
 using VideoAdCompleteCallBack = std::function<void(const std::string& itemKey, bool skipped)>;
 
@@ -30,6 +30,10 @@ public:
     void setVideoAdCompleteCallBack(engine::Counted& owner, VideoAdCompleteCallBack callback);
 
     void buyItem(std::string_view productId);
+    /// Gives all that the product promises: its reward gems and, for the largest gem packs, unlimited lives.
+    static void grantProduct(std::string_view productId);
+    /// Delivers the purchases that an earlier game kept and did not deliver. It needs every service in place.
+    void deliverKeptPurchases();
     void onPayResult(PayResult code, const std::string& message, ProductInfo productInfo) override;
     void onRequestProductsResult(ProductRequestResult result, std::vector<ProductInfo> products) override;
 
@@ -88,7 +92,6 @@ private:
     void initIap() {}
     void initAnalytics() {}
 
-    void deliverKeptPurchases();
     /// At most once for each key under which the purchase was kept, if it was.
     void deliverBuyItemOK(const std::string& productId, const std::string& keptAs);
     void deliverBuyItemFail(const std::string& productId);

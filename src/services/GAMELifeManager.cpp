@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kStartingLives = 5;
 constexpr int kSecondsPerLife = 900;
-constexpr int kUnlimitedSeconds = 7200;
 constexpr int kLevelsWithoutTip = 9;
 
 /// A stored count that is out of range is put right in the store too.

@@ -9,6 +9,7 @@
 class GAMELifeManager final : public Service<GAMELifeManager> {
 public:
     static constexpr int kHighestMaximum = 9999;
+    static constexpr int kUnlimitedSeconds = 7200;
 
     void useLife(int count);
     void addLife(int count);

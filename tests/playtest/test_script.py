@@ -48,6 +48,9 @@ class ScriptTest(unittest.TestCase):
         # The last free spin was at 0: the next is due at 14400.
         self.assertEqual((state["clock"], state["freeSpins"]), (1004, 0))
         self.assertEqual(run("clock 14400; settle; state", "--set", "3=8", "--clock", "1000")[1][-1]["freeSpins"], 1)
+        self.assertEqual((state["unlimitedLives"], state["unlimitedUntil"]), (False, 0))
+        unlimited = run("settle; state", "--set", "8=true", "--set", "9=900", "--clock", "1000")[1][-1]
+        self.assertEqual((unlimited["unlimitedLives"], unlimited["unlimitedUntil"]), (True, 8100))
 
     def test_no_frame_runs_in_the_background_until_the_game_comes_back(self):
         status, (_, _, away, _, _, back) = run("background; frames 600; state; foreground; settle; state")

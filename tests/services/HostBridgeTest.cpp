@@ -1,10 +1,12 @@
 #include <thread>
 
+#include "core/GAMEUtility.h"
 #include "core/GameEvents.h"
 #include "layers/GAMELayerCommonPopup.h"
 #include "layers/TestPopup.h"
 #include "services/GAMEAddition.h"
 #include "services/GAMELifeManager.h"
+#include "services/shops/GAMELayerBuyGems.h"
 #include "support/ServicesTest.h"
 
 namespace {
@@ -168,6 +170,107 @@ TEST_F(PurchaseTest, AFailurePutsAMessageInThePopupsPlace) {
     EXPECT_TRUE(dynamic_cast<GAMELayerCommonPopup*>(GAMELayerPopup::layerPopupStack().back().get()));
     EXPECT_EQ(gems(), 50);
     EXPECT_THAT(hostMethods(), IsEmpty());
+}
+
+void reportFromHost(void (*native)(std::string), std::string_view product) {
+    std::thread(native, std::string(product)).join();
+}
+
+struct LargePackPath;
+
+/// Each way in which the host's word that a large gem pack was bought reaches a player with 2 of 5 lives.
+class LargePackTest : public ServicesTest, public testing::WithParamInterface<LargePackPath> {
+public:
+    LargePackTest() { GAMELifeManager::getInstance()->useLife(3); }
+
+    void throughTheGemShop() {
+        buyTheFourthPack();
+        storeSells();
+    }
+
+    void keptAndDeliveredAtTheNextStart() {
+        reportFromHost(GAMEAddition::buyItemOK, PRODUCT_GEMS275);
+        restart();
+    }
+
+    void withNoPopupWaiting() { storeSells(); }
+
+    void toAPopupThatSellsSomethingElse() {
+        auto* popup = TestPopup::create();
+        GAMELayerPopup::pushLayerPopup(popup);
+        popup->purchase(PRODUCT_MOVES, [](const std::string& product) { return product == PRODUCT_MOVES; });
+        storeSells();
+    }
+
+    void lateAfterAFailure() {
+        buyTheFourthPack();
+        reportFromHost(GAMEAddition::buyItemFail, PRODUCT_GEMS275);
+        runFrames(1);
+        storeSells();
+    }
+
+    void afterAnotherResultReachedTheShop() {
+        buyTheFourthPack();
+        reportFromHost(GAMEAddition::buyItemOK, PRODUCT_GEMS80);
+        storeSells();
+    }
+
+private:
+    void buyTheFourthPack() {
+        auto* shop = GAMELayerBuyGems::create();
+        GAMELayerPopup::pushLayerPopup(shop);
+        runFrames(60);
+        tap(GAMEUtility::seekNodeByName(shop, "btn_buy_4"));
+    }
+
+    void storeSells() {
+        reportFromHost(GAMEAddition::buyItemOK, PRODUCT_GEMS275);
+        runFrames(1);
+    }
+};
+
+struct LargePackPath {
+    const char* name;
+    void (LargePackTest::*credit)();
+    int otherGems = 0;
+};
+
+void PrintTo(const LargePackPath& path, std::ostream* out) { *out << path.name; }
+
+const LargePackPath kLargePackPaths[] = {
+    {"ThroughTheGemShop", &LargePackTest::throughTheGemShop},
+    {"KeptAndDeliveredAtTheNextStart", &LargePackTest::keptAndDeliveredAtTheNextStart},
+    {"WithNoPopupWaiting", &LargePackTest::withNoPopupWaiting},
+    {"ToAPopupThatSellsSomethingElse", &LargePackTest::toAPopupThatSellsSomethingElse},
+    {"LateAfterAFailure", &LargePackTest::lateAfterAFailure},
+    {"AfterAnotherResultReachedTheShop", &LargePackTest::afterAnotherResultReachedTheShop, 80},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, LargePackTest, testing::ValuesIn(kLargePackPaths),
+                         [](const auto& path) { return std::string(path.param.name); });
+
+TEST_P(LargePackTest, GivesItsGemsAndTwoHoursOfFullLivesOnce) {
+    const int bought = GAMEUtility::getTimeSecondsNow();
+    (this->*GetParam().credit)();
+    for (int start = 0; start < 2; ++start) {
+        const GAMELifeManager& lives = *GAMELifeManager::getInstance();
+        EXPECT_EQ(gems(), 50 + GetParam().otherGems + 275);
+        EXPECT_EQ(lives.getLifeNumStr(), "5/5");
+        EXPECT_TRUE(lives._isUnlimitedLives);
+        EXPECT_EQ(lives._unlimitedStartTime, bought);
+        restart();
+    }
+    GAMELifeManager::getInstance()->useLife(1);
+    EXPECT_EQ(GAMELifeManager::getInstance()->_lifeNum, 5);
+}
+
+TEST_F(HostBridgeTest, ADiscountedLargePackGivesItsGemsAlone) {
+    GAMELifeManager::getInstance()->useLife(3);
+    reportFromHost(GAMEAddition::buyItemOK, PRODUCT_GEMS1475_DIS);
+    restart();
+    EXPECT_EQ(gems(), 50 + 1475);
+    EXPECT_EQ(GAMELifeManager::getInstance()->getLifeNumStr(), "2/5");
+    EXPECT_FALSE(GAMELifeManager::getInstance()->_isUnlimitedLives);
 }
 
 }  // namespace

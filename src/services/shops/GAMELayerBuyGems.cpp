@@ -6,25 +6,14 @@
 #include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
-#include "services/GAMELifeManager.h"
+#include "services/GAMEAddition.h"
 
 using namespace engine;
 
 namespace {
 
-struct GemPack {
-    std::string_view productId;
-    bool unlimitedLives = false;
-};
-
-constexpr std::array kGemPacks{
-    GemPack{PRODUCT_GEMS25},
-    GemPack{PRODUCT_GEMS80},
-    GemPack{PRODUCT_GEMS135},
-    GemPack{.productId = PRODUCT_GEMS275, .unlimitedLives = true},
-    GemPack{.productId = PRODUCT_GEMS575, .unlimitedLives = true},
-    GemPack{.productId = PRODUCT_GEMS1475, .unlimitedLives = true},
-};
+constexpr std::array kGemPacks{PRODUCT_GEMS25,  PRODUCT_GEMS80,  PRODUCT_GEMS135,
+                               PRODUCT_GEMS275, PRODUCT_GEMS575, PRODUCT_GEMS1475};
 
 }  // namespace
 
@@ -45,8 +34,8 @@ bool GAMELayerBuyGems::payGems(int price, const Callback& grant) {
 bool GAMELayerBuyGems::init() {
     initRootNode(UI_BUY_GEMS);
     initCommonCloseBtn("btn_close");
-    for (int number = 1; const GemPack& pack : kGemPacks) {
-        bindButton(formatted("btn_buy_%d", number++), [this, &pack] { btnBuyTouchEvent(pack.productId); });
+    for (int number = 1; const std::string_view pack : kGemPacks) {
+        bindButton(formatted("btn_buy_%d", number++), [this, pack] { btnBuyTouchEvent(pack); });
     }
     _balance = {widget("gems_icon"), widget<Label>("total_gems_num"), widget("bottom_frame")};
     updateGemsNum();
@@ -61,9 +50,7 @@ void GAMELayerBuyGems::btnBuyTouchEvent(std::string_view productId) {
 
 bool GAMELayerBuyGems::onBuyGemsPayResult(std::string_view productId) {
     _balance.celebrate();
-    const auto pack = std::ranges::find(kGemPacks, productId, &GemPack::productId);
-    if (pack == kGemPacks.end()) return false;
-    if (pack->unlimitedLives) GAMELifeManager::getInstance()->setUnlimitiedLives();
-    currency().addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
+    if (std::ranges::find(kGemPacks, productId) == kGemPacks.end()) return false;
+    GAMEAddition::grantProduct(productId);
     return true;
 }

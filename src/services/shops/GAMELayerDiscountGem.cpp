@@ -6,6 +6,7 @@
 #include "data/GAMEDataManager.h"
 #include "data/Shorthands.h"
 #include "engine/timeline/NodeFile.h"
+#include "services/GAMEAddition.h"
 #include "services/GAMEBuyDiscountSystem.h"
 
 using namespace engine;
@@ -69,7 +70,7 @@ void GAMELayerDiscountGem::btnBuyTouchEvent(std::string_view productId) {
 bool GAMELayerDiscountGem::onDiscountGemPayResult(std::string_view productId) {
     const bool sold = std::ranges::find(kTiers, productId, &Tier::productId) != kTiers.end();
     playSound(SOUND_EFFECT_GET_GEM);
-    if (sold) currency().addGems(GAMEDataGoods::getCorrespondingRewardGem(productId));
+    if (sold) GAMEAddition::grantProduct(productId);
     close();
     return sold;
 }

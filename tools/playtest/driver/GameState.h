@@ -44,6 +44,9 @@ struct GameState {
     int gems = 0;
     int lives = 0;
     int maxLives = 0;
+    bool unlimitedLives = false;
+    /// When unlimited lives end, in the wall clock's whole seconds; 0 while they are not unlimited.
+    int unlimitedUntil = 0;
     int unlocked = 0;
     int stars = 0;
     /// The owned counts of the four in-play boosters.

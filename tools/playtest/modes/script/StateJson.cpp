@@ -37,14 +37,24 @@ JsonText toJson(const LevelState& level) {
 
 JsonText::Members membersOf(const GameState& state) {
     return {
-        {"screen", state.screen},       {"popups", state.popups},
-        {"input", state.input},         {"help", state.help},
-        {"gold", state.gold},           {"gems", state.gems},
-        {"lives", state.lives},         {"maxLives", state.maxLives},
-        {"unlocked", state.unlocked},   {"stars", state.stars},
-        {"boosters", state.boosters},   {"chosen", state.chosen},
-        {"freeSpins", state.freeSpins}, {"giftsTaken", state.giftsTaken},
-        {"clock", state.clock},         {"level", state.level ? toJson(*state.level) : JsonText()},
+        {"screen", state.screen},
+        {"popups", state.popups},
+        {"input", state.input},
+        {"help", state.help},
+        {"gold", state.gold},
+        {"gems", state.gems},
+        {"lives", state.lives},
+        {"maxLives", state.maxLives},
+        {"unlimitedLives", state.unlimitedLives},
+        {"unlimitedUntil", state.unlimitedUntil},
+        {"unlocked", state.unlocked},
+        {"stars", state.stars},
+        {"boosters", state.boosters},
+        {"chosen", state.chosen},
+        {"freeSpins", state.freeSpins},
+        {"giftsTaken", state.giftsTaken},
+        {"clock", state.clock},
+        {"level", state.level ? toJson(*state.level) : JsonText()},
     };
 }
 

@@ -10,6 +10,8 @@
 class GAMELayerCommonPopup final : public GAMELayerPopup, public engine::Creatable<GAMELayerCommonPopup> {
 public:
     bool init(const std::string& text, const engine::Callback& onOk = {}, const engine::Callback& onCancel = {});
+    /// Says, in the player's language, what the node file holds in the hidden label of that name, or else `fallback`.
+    static GAMELayerCommonPopup* createWithNodeText(std::string_view label, const std::string& fallback);
     /// The level stays paused until the message has gone.
     void holdLevelPause(LevelPause pause) { _levelPause.emplace(std::move(pause)); }
 

@@ -14,6 +14,14 @@ bool GAMELayerCommonPopup::init(const std::string& text, const Callback& onOk, c
     return true;
 }
 
+GAMELayerCommonPopup* GAMELayerCommonPopup::createWithNodeText(std::string_view label, const std::string& fallback) {
+    GAMELayerCommonPopup* popup = create(fallback);
+    if (!popup) return nullptr;
+    const std::string& text = popup->widget<Label>(label).text();
+    if (!text.empty()) popup->widget<Label>("text").setText(text);
+    return popup;
+}
+
 void GAMELayerCommonPopup::keyProcess(KeyCode key) {
     if (key == KeyCode::Back) btnCancelTouchEvent();
 }

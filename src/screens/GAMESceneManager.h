@@ -16,5 +16,13 @@ public:
 private:
     friend Service;
 
-    GAMESceneManager() = default;
+    GAMESceneManager();
+    ~GAMESceneManager() override;
+
+    /// Once a run, the message says that progress cannot be saved at the moment, at the first moment when it cannot
+    /// cut into a flow: the menu or the map, still, with no popup, purchase or tutorial step under way.
+    void tellProgressUnsaved();
+    void showUnsavedMessageWhenStill();
+
+    bool _hasToldUnsaved = false;
 };

@@ -86,6 +86,20 @@ class WindowTest(unittest.TestCase):
         with Image.open(BIN / "../data/images/game_cell_type_5xiao.png") as picture:
             self.assertEqual(list(icon.getdata()), list(picture.convert("RGBA").getdata()))
 
+    def test_a_save_that_another_game_plays_on_is_refused_before_any_window(self):
+        holder = subprocess.Popen([BIN / "playtest", "--save", self.save], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, text=True)
+        self.addCleanup(holder.communicate)
+        holder.stdin.write("state\n")
+        holder.stdin.flush()
+        self.assertIn('"ok":true', holder.stdout.readline())
+
+        self.start("")
+        self.game.wait_until(self.game.has_ended)
+        self.assertEqual(self.game.process.returncode, 1, self.game.log())
+        self.assertIn(f"{self.save}: another game is playing on this save folder", self.game.log())
+        self.assertNotIn("display", self.game.log())
+
     def test_without_a_display_the_game_says_so_and_fails(self):
         self.start("")
         self.game.wait_until(self.game.has_ended)

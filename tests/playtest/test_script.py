@@ -16,6 +16,10 @@ LEVEL = """<map orientation="orthogonal" width="3" height="2" tilewidth="64" til
 </map>"""
 
 
+def files_of(folder):
+    return {path.name: (path.read_bytes(), path.stat().st_mtime_ns) for path in folder.iterdir()}
+
+
 def run(script, *options):
     """The exit status and the answers. Semicolons set the commands apart."""
     done = subprocess.run([PLAYTEST, *options], input=script.replace("; ", "\n"), stdout=subprocess.PIPE, text=True)
@@ -64,6 +68,47 @@ class ScriptTest(unittest.TestCase):
         status, answers = run("; ".join([*bad, "state"]))
         self.assertEqual(status, 1)
         self.assertEqual([answer["ok"] for answer in answers], [False] * len(bad) + [True])
+
+    def test_a_second_game_on_a_save_in_use_refuses_to_start_and_writes_nothing(self):
+        save = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        first = subprocess.Popen([PLAYTEST, "--save", save], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(first.wait)
+        first.stdin.write("native buyItemOk com.tarvellumbry.gems80\nsettle\nstate\n")
+        first.stdin.flush()
+        self.assertEqual(json.loads([first.stdout.readline() for _ in range(3)][-1])["gems"], 130)
+
+        files = files_of(save)
+        second = subprocess.run([PLAYTEST, "--save", save, "--set", "20=1"], input="settle\nstate\n",
+                                capture_output=True, text=True)
+        self.assertEqual((second.returncode, second.stdout), (1, ""))
+        self.assertIn(f"{save}: another game is playing on this save folder", second.stderr)
+        self.assertEqual(files_of(save), files)
+
+        first.stdin.write("state\n")
+        first.stdin.flush()
+        self.assertEqual(json.loads(first.stdout.readline())["gems"], 130)
+        first.stdin.close()
+        self.assertEqual(first.wait(), 0)
+        self.assertEqual(run("state", "--save", save)[1][0]["gems"], 130)
+
+    def test_a_save_folder_that_cannot_be_written_to_shows_what_it_holds_and_tells_the_player(self):
+        save = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.assertEqual(run("native buyItemOk com.tarvellumbry.gems80; settle", "--save", save)[0], 0)
+        files = files_of(save)
+        # Root may write anywhere, so it plays as nobody.
+        save.chmod(0o755 if os.geteuid() == 0 else 0o555)
+        self.addCleanup(save.chmod, 0o700)
+        reader = ["setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups"] if os.geteuid() == 0 else []
+        script = ("settle; state; tap btn_play; settle; tap btn_shop; settle; tap btn_buy_1; "
+                  "native buyItemOk com.tarvellumbry.gems25; settle; tap btn_close; settle; frames 60; settle; state; "
+                  "text text")
+        done = subprocess.run([*reader, PLAYTEST, "--save", save], input=script.replace("; ", "\n"),
+                              stdout=subprocess.PIPE, text=True)
+        answers = [json.loads(line) for line in done.stdout.splitlines()]
+        self.assertEqual((answers[1]["gems"], done.returncode), (130, 0))
+        self.assertEqual((answers[-2]["gems"], answers[-2]["popups"]), (155, ["GAMELayerCommonPopup"]))
+        self.assertEqual(answers[-1]["text"], "Your progress cannot be saved at the moment.")
+        self.assertEqual(files_of(save), files)
 
     def test_bad_options_are_refused(self):
         for options in (["--size", "640"], ["--set", "3"], ["--speed", "2"], ["--lang"]):

@@ -5,6 +5,7 @@
 
 #include "engine/action/ActionRunner.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/files/DataFiles.h"
 #include "engine/platform/View.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/ParticleFiles.h"
 #include "engine/scene/SceneController.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/text/Fonts.h"
 #include "engine/timeline/DescriptionCache.h"
@@ -32,11 +34,18 @@ Runtime::Systems* currentSystems = nullptr;
 /// Each may use those above it, also while it is being destroyed.
 struct Runtime::Systems {
     Systems(Platform& machine, Host& loader, const Folders& folders)
-        : platform(machine), host(loader), dataFiles(folders.data), settings(folders.save), fonts(machine.language()) {}
+        : platform(machine),
+          host(loader),
+          dataFiles(folders.data),
+          saveLock(folders.save),
+          settings(folders.save),
+          fonts(machine.language()) {}
 
     Platform& platform;
     Host& host;
     DataFiles dataFiles;
+    /// Two games on one save would each write over what the other has stored.
+    FolderLock saveLock;
     SettingsStore settings;
     View view;
     TextureCache textures;
@@ -70,7 +79,7 @@ ActionRunner& actionRunner() { return currentSystems->actionRunner; }
 SceneController& scenes() { return currentSystems->scenes; }
 
 Runtime::Runtime(Platform& platform, Host& host, const Folders& folders)
-    : _systems(std::make_unique<Systems>(platform, host, folders)) {
+    : _systems(std::make_unique<Systems>(platform, host, folders)), _saveFolder(folders.save) {
     currentRuntime = this;
     currentSystems = _systems.get();
 }
@@ -92,8 +101,15 @@ Runtime::~Runtime() {
     currentRuntime = nullptr;
 }
 
+bool Runtime::isSaveFolderHeldElsewhere() const { return _systems->saveLock.isHeldElsewhere(); }
+
 bool Runtime::start(std::unique_ptr<Application> application) {
     _application = std::move(application);
+    if (isSaveFolderHeldElsewhere()) {
+        logLine("%s: another game is playing on this save folder; close it, or start this one on another folder",
+                _saveFolder.c_str());
+        return false;
+    }
     return _application->onStart();
 }
 

@@ -25,7 +25,10 @@ public:
     /// The scenes go first, then the application, then the engine.
     ~Runtime();
 
+    /// Refuses, and says why, while another process holds the save folder.
     [[nodiscard]] bool start(std::unique_ptr<Application> application);
+    /// Then nothing may be read from the save or stored in it.
+    bool isSaveFolderHeldElsewhere() const;
     /// For the application's start-up: opens the window and shows the whole design width in it.
     [[nodiscard]] bool openView(const WindowRequest& request, Size designSize);
     void setFrameInterval(float seconds) { _frameInterval = seconds; }
@@ -53,6 +56,7 @@ private:
 
     std::unique_ptr<Systems> _systems;
     std::unique_ptr<Application> _application;
+    std::filesystem::path _saveFolder;
     float _frameInterval = 1.0F / 60;
     bool _framesRunning = true;
     bool _quitting = false;

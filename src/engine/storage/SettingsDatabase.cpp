@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -22,6 +24,30 @@ constexpr const char* kWrite = "INSERT OR REPLACE INTO settings (key, value) VAL
 constexpr const char* kErase = "DELETE FROM settings WHERE key = ?";
 constexpr const char* kReadOne = "SELECT value FROM settings WHERE key = ?";
 
+constexpr std::size_t kNumberDigits = 20;
+/// What a file's name keeps as it is in the form that SQLite reads.
+constexpr std::string_view kPlainInNames = "/-._~";
+
+/// The file's name as SQLite reads it with options after it.
+std::string uriOf(const std::filesystem::path& file, const char* options) {
+    std::string uri = "file:";
+    for (const char byte : file.string()) {
+        if (std::isalnum(static_cast<unsigned char>(byte)) || kPlainInNames.find(byte) != std::string_view::npos) {
+            uri += byte;
+        } else {
+            uri += formatted("%%%02X", static_cast<unsigned char>(byte));
+        }
+    }
+    return uri + options;
+}
+
+/// Whether the file's log holds anything: without one, all that the file holds is in the file itself.
+bool hasLog(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path log = file.string() + "-wal";
+    return std::filesystem::is_regular_file(log, error) && std::filesystem::file_size(log, error) != 0;
+}
+
 std::string column(sqlite3_stmt* row, int index) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, index));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, index)) : std::string();
@@ -33,21 +59,41 @@ int bindBytes(sqlite3_stmt* statement, int index, const std::string& bytes) {
 
 }  // namespace
 
-SettingsDatabase::~SettingsDatabase() {
-    for (sqlite3_stmt* statement : {_reading, _writing, _erasing, _readingOne}) sqlite3_finalize(statement);
-    // Closing would otherwise fold the log into a file that must stay as it is.
-    if (_connection && _unreadable) sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_close(_connection);
-}
+SettingsDatabase::~SettingsDatabase() { close(); }
 
 bool SettingsDatabase::open(const std::filesystem::path& file) {
-    return check(sqlite3_open(file.c_str(), &_connection)) &&
+    if (connect(file, Access::ReadWrite)) return true;
+    if (_unreadable) return false;
+    // What the save holds is shown, rather than a fresh start, and the files stay as they are. SQLite reads a file
+    // with a log only where it may write beside it, unless the log is in memory already; without a log it need not.
+    const std::string fault = _fault;
+    _isReadOnly = connect(file, Access::ReadOnly);
+    if (!_isReadOnly && !_unreadable && !hasLog(file)) _isReadOnly = connect(file, Access::Immutable);
+    if (!_unreadable) _fault = fault;
+    return _isReadOnly;
+}
+
+bool SettingsDatabase::connect(const std::filesystem::path& file, Access access) {
+    close();
+    const bool writes = access == Access::ReadWrite;
+    const std::string name = writes ? file.string() : uriOf(file, access == Access::Immutable ? "?immutable=1" : "");
+    const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    return check(sqlite3_open_v2(name.c_str(), &_connection, flags, nullptr)) &&
            check(sqlite3_busy_timeout(_connection, kLockWaitMilliseconds)) &&
-           check(sqlite3_exec(_connection, kSetUp, nullptr, nullptr, nullptr)) &&
+           (!writes || check(sqlite3_exec(_connection, kSetUp, nullptr, nullptr, nullptr))) &&
            check(sqlite3_prepare_v2(_connection, kRead, -1, &_reading, nullptr)) &&
            check(sqlite3_prepare_v2(_connection, kWrite, -1, &_writing, nullptr)) &&
            check(sqlite3_prepare_v2(_connection, kErase, -1, &_erasing, nullptr)) &&
            check(sqlite3_prepare_v2(_connection, kReadOne, -1, &_readingOne, nullptr));
+}
+
+void SettingsDatabase::close() {
+    for (sqlite3_stmt** statement : {&_reading, &_writing, &_erasing, &_readingOne}) {
+        sqlite3_finalize(std::exchange(*statement, nullptr));
+    }
+    // Closing would otherwise fold the log into a file that must stay as it is.
+    if (_connection && _unreadable) sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(std::exchange(_connection, nullptr));
 }
 
 bool SettingsDatabase::readAll(std::map<std::string, std::string>& entries) {
@@ -66,19 +112,30 @@ bool SettingsDatabase::write(const Changes& changes) {
     });
 }
 
-std::string SettingsDatabase::append(std::string_view kind, const std::string& value) {
+std::string SettingsDatabase::append(std::string_view kind, const std::string& value, std::uint64_t after) {
     const std::string counter(kind);
     std::string key;
     const bool appended = transaction([&] {
         const std::optional<std::string> last = readOne(counter);
         if (!last) return false;
-        unsigned long long number = 0;
+        std::uint64_t number = 0;
         std::from_chars(last->data(), last->data() + last->size(), number);
-        ++number;
-        key = formatted("%s %020llu", counter.c_str(), number);
+        number = std::max(number, after) + 1;
+        key = formatted("%s %0*llu", counter.c_str(), static_cast<int>(kNumberDigits),
+                        static_cast<unsigned long long>(number));
         return writeOne(key, value) && writeOne(counter, std::to_string(number));
     });
     return appended ? key : std::string();
+}
+
+std::optional<std::pair<std::string_view, std::uint64_t>> SettingsDatabase::appendedKey(std::string_view key) {
+    const std::size_t space = key.rfind(' ');
+    if (space == std::string_view::npos || key.size() - space - 1 != kNumberDigits) return std::nullopt;
+    std::uint64_t number = 0;
+    const char* end = key.data() + key.size();
+    const auto [stop, error] = std::from_chars(key.data() + space + 1, end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return std::pair(key.substr(0, space), number);
 }
 
 bool SettingsDatabase::transaction(const std::function<bool()>& work) {
@@ -118,9 +175,9 @@ bool SettingsDatabase::writeOne(const std::string& key, const std::optional<std:
 bool SettingsDatabase::check(int status) {
     if (status == SQLITE_OK || status == SQLITE_DONE) return true;
     _fault = sqlite3_errmsg(_connection);
-    // A plain error is a table of another shape.
-    _unreadable =
-        status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR || status == SQLITE_CANTOPEN;
+    // Only these say that the file itself is at fault. A file that cannot be opened now, or holds a table of another
+    // shape, may be a save that a later start reads, or one that a later version wrote.
+    _unreadable = status == SQLITE_CORRUPT || status == SQLITE_NOTADB;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,25 +24,35 @@ public:
     /// A value, or none for a key to remove.
     using Changes = std::map<std::string, std::optional<std::string>>;
 
-    /// Opens or creates the file.
+    /// Opens or creates the file. One that can be read but not written, as in a folder that may not be written to, is
+    /// opened to be read alone.
     [[nodiscard]] bool open(const std::filesystem::path& file);
+    /// Whether the file was opened to be read alone: every write fails.
+    bool isReadOnly() const { return _isReadOnly; }
     /// Only if all of the file can be read, adds what it holds to `entries`.
     [[nodiscard]] bool readAll(std::map<std::string, std::string>& entries);
     /// All of them or, when that fails, none.
     [[nodiscard]] bool write(const Changes& changes);
-    /// In one step, stores `value` under `kind`, a space and a number that no key of that kind has had before, and
-    /// returns the key; empty when that fails. The last number is kept under `kind` itself.
-    [[nodiscard]] std::string append(std::string_view kind, const std::string& value);
+    /// In one step, stores `value` under `kind`, a space and a number above `after` that no key of that kind has had
+    /// before, and returns the key; empty when that fails. The last number is kept under `kind` itself.
+    [[nodiscard]] std::string append(std::string_view kind, const std::string& value, std::uint64_t after = 0);
+    /// The kind and the number of a key that `append` has made; none for any other key.
+    static std::optional<std::pair<std::string_view, std::uint64_t>> appendedKey(std::string_view key);
 
     /// Why the last step failed.
     const std::string& fault() const { return _fault; }
-    /// Whether that lies in the file itself, rather than in a full disk or another process's lock.
+    /// Whether SQLite has found that the file is not a database or is corrupt, rather than one that it cannot open or
+    /// write, as with a full disk, a folder that may not be written to, or another process's lock.
     bool isUnreadable() const { return _unreadable; }
 
     /// Renames a closed file, with its log, to a name that is still free. Empty when that cannot be done.
     [[nodiscard]] static std::filesystem::path moveAside(const std::filesystem::path& file);
 
 private:
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+
+    bool connect(const std::filesystem::path& file, Access access);
+    void close();
     bool check(int status);
     bool run(const char* statement);
     /// Whether `work` succeeded and was committed; else nothing of it is kept.
@@ -57,6 +68,7 @@ private:
     sqlite3_stmt* _readingOne = nullptr;
     std::string _fault;
     bool _unreadable = false;
+    bool _isReadOnly = false;
 };
 
 }  // namespace engine

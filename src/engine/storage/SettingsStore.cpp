@@ -1,5 +1,6 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -13,6 +14,14 @@ namespace {
 std::mutex keepingMutex;
 /// Guarded by the mutex.
 std::filesystem::path fileToKeepIn;
+/// The highest number of each kind kept, or read by a store, in this process. Guarded by the mutex.
+std::map<std::string, std::uint64_t, std::less<>> highestKeptNumbers;
+
+std::uint64_t& highestKeptNumber(std::string_view kind) {
+    auto found = highestKeptNumbers.find(kind);
+    if (found == highestKeptNumbers.end()) found = highestKeptNumbers.emplace(kind, 0).first;
+    return found->second;
+}
 
 }  // namespace
 
@@ -69,8 +78,14 @@ std::string SettingsStore::keepFromAnyThread(std::string_view kind, const std::s
     std::filesystem::create_directories(fileToKeepIn.parent_path(), ignored);
     // A connection of its own, since the store's belongs to the game thread.
     SettingsDatabase database;
-    std::string key = database.open(fileToKeepIn) ? database.append(kind, value) : std::string();
-    if (key.empty()) logLine("%s: %s; a value handed over is not kept", fileToKeepIn.c_str(), database.fault().c_str());
+    // The file may have been replaced by one that has given fewer numbers than have been used.
+    std::uint64_t& highest = highestKeptNumber(kind);
+    std::string key = database.open(fileToKeepIn) ? database.append(kind, value, highest) : std::string();
+    if (key.empty()) {
+        logLine("%s: %s; a value handed over is not kept", fileToKeepIn.c_str(), database.fault().c_str());
+    } else {
+        highest = SettingsDatabase::appendedKey(key)->second;
+    }
     return key;
 }
 
@@ -86,12 +101,13 @@ std::map<std::string, std::string> SettingsStore::kept(std::string_view kind) {
 
 void SettingsStore::flush() {
     if (_heldBack > 0 || writeUnwritten()) return;
-    if (_database->isUnreadable()) replaceUnreadableFile();
-    if (!writeUnwritten()) warn(_database->fault());
+    if (_database && _database->isUnreadable()) replaceUnreadableFile();
+    if (!writeUnwritten()) tellUnsaved(_database ? _database->fault() : "there is no file to write to");
 }
 
 bool SettingsStore::writeUnwritten() {
-    if (!_database || _unwritten.empty()) return true;
+    if (_unwritten.empty()) return true;
+    if (!_database) return false;
     SettingsDatabase::Changes changes;
     for (const std::string& key : _unwritten) {
         const auto entry = _entries.find(key);
@@ -118,7 +134,17 @@ std::map<std::string, std::string>& SettingsStore::entries() {
 
 bool SettingsStore::openFile() {
     _database = std::make_unique<SettingsDatabase>();
-    return _database->open(_file) && _database->readAll(_entries);
+    if (!_database->open(_file) || !_database->readAll(_entries)) return false;
+    if (_database->isReadOnly()) logLine("%s: %s; the save is only read", _file.c_str(), _database->fault().c_str());
+
+    const std::scoped_lock lock(keepingMutex);
+    for (const auto& entry : _entries) {
+        if (const auto kept = SettingsDatabase::appendedKey(entry.first)) {
+            std::uint64_t& highest = highestKeptNumber(kept->first);
+            highest = std::max(highest, kept->second);
+        }
+    }
+    return true;
 }
 
 void SettingsStore::replaceUnreadableFile() {
@@ -138,6 +164,17 @@ void SettingsStore::giveUpFile(const std::string& fault) {
 
 void SettingsStore::warn(const std::string& fault) {
     if (!std::exchange(_hasWarned, true)) logLine("%s: %s; progress is not being saved", _file.c_str(), fault.c_str());
+}
+
+void SettingsStore::setUnsavedListener(Callback listener) {
+    _unsavedListener = std::move(listener);
+    if (_hasLeftUnsaved && _unsavedListener) _unsavedListener();
+}
+
+void SettingsStore::tellUnsaved(const std::string& fault) {
+    warn(fault);
+    _hasLeftUnsaved = true;
+    if (_unsavedListener) _unsavedListener();
 }
 
 }  // namespace engine

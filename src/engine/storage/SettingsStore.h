@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Callback.h"
+
 namespace engine {
 
 class SettingsDatabase;
@@ -15,8 +17,10 @@ class SettingsStore;
 SettingsStore& settings();
 
 /// Values that outlast the run, by key. One that has been set survives the death of the process at any later instant,
-/// once no batch holds it back. Trouble with the file is logged and never stops the game: an unreadable store is moved
-/// aside, and where nothing can be written the values are kept in memory.
+/// once no batch holds it back. Trouble with the file is logged and never stops the game: a file that SQLite finds is
+/// not a database or is corrupt is moved aside; one that can only be read is read; and where nothing can be written the
+/// values are kept in memory, and the next write that succeeds stores them too. Any other trouble leaves the files as
+/// they are.
 class SettingsStore final {
 public:
     static constexpr const char* kFileName = "settings.db";
@@ -59,10 +63,15 @@ public:
     /// Setting a value writes it at once, outside a batch; this tries again with those that could not be written then.
     void flush();
 
+    /// Called on the thread that sets values, each time that values set cannot be stored: the file could not be opened
+    /// or a write has failed. Called at once when that has happened already.
+    void setUnsavedListener(Callback listener);
+
     /// For what another thread hands over: safe on any thread at any time, and whatever batch is open. Keeps `value`
     /// in the file of the store made last, under a key of that kind that no value has had before, and returns the key
-    /// once the death of the process can no longer lose the value; empty when it cannot be written. A store reads such
-    /// a value when it opens the file, and not before.
+    /// once the death of the process can no longer lose the value; empty when it cannot be written. No key is given
+    /// twice in a process, nor one that a store has read, whatever becomes of the file. A store reads such a value
+    /// when it opens the file, and not before.
     static std::string keepFromAnyThread(std::string_view kind, const std::string& value);
     /// What was kept so when the file was opened, and has not been erased since, by key in the order kept.
     std::map<std::string, std::string> kept(std::string_view kind);
@@ -74,6 +83,7 @@ private:
     void replaceUnreadableFile();
     void giveUpFile(const std::string& fault);
     void warn(const std::string& fault);
+    void tellUnsaved(const std::string& fault);
 
     std::filesystem::path _file;
     /// Null while there is no file to write to.
@@ -85,6 +95,8 @@ private:
     int _heldBack = 0;
     bool _hasOpened = false;
     bool _hasWarned = false;
+    bool _hasLeftUnsaved = false;
+    Callback _unsavedListener;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -14,6 +18,16 @@ namespace {
 using testing::ElementsAre;
 using testing::Gt;
 using testing::HasSubstr;
+
+constexpr uid_t kNobody = 65534;
+
+/// Runs a statement of SQLite on the file, as another program would.
+void runOn(const std::filesystem::path& file, const char* statement) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_exec(connection, statement, nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
+}
 
 class SettingsStoreTest : public testing::Test {
 protected:
@@ -133,6 +147,120 @@ TEST_F(SettingsStoreTest, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(contentOf("settings.db.damaged-1"), damages[0]);
     EXPECT_EQ(contentOf("settings.db.damaged-2"), damages[1]);
+}
+
+// Only SQLite's word that a file is not a database or is corrupt moves it aside.
+TEST_F(SettingsStoreTest, ASaveThatCannotBeOpenedNowIsLeftAsItIs) {
+    struct Trouble {
+        const char* name;
+        std::function<void()> make;
+        /// For the time that the store is open.
+        std::function<void()> during;
+        int goldRead;
+        int goldReadAfter;
+    };
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const auto file = [this](const char* name) { return _folder.path() / name; };
+    const Trouble troubles[] = {
+        {"a folder in the place of the log", [&] { create_directory(file("settings.db-wal")); }, [] {}, 1, 1},
+        {"no file descriptor left", [] {},
+         [&files] {
+             // Only standard input, output and error.
+             const rlimit none{.rlim_cur = 3, .rlim_max = files.rlim_max};
+             setrlimit(RLIMIT_NOFILE, &none);
+         },
+         7, 1},
+        {"a table of another shape",
+         [&] { runOn(file("settings.db"), "DROP TABLE settings; CREATE TABLE settings (name TEXT, later TEXT)"); },
+         [] {}, 7, 7},
+    };
+    for (const Trouble& trouble : troubles) {
+        std::filesystem::remove_all(_folder.path());
+        open().setInt("gold", 1);
+        trouble.make();
+        const std::string before = contentOf(SettingsStore::kFileName);
+        trouble.during();
+        {
+            SettingsStore store = open();
+            EXPECT_EQ(store.getInt("gold", 7), trouble.goldRead) << trouble.name;
+            store.setInt("gold", 2);
+            EXPECT_EQ(store.getInt("gold", 7), 2) << trouble.name;
+        }
+        setrlimit(RLIMIT_NOFILE, &files);
+        EXPECT_TRUE(contentOf(SettingsStore::kFileName) == before) << trouble.name;
+        EXPECT_FALSE(exists(file("settings.db.damaged-1"))) << trouble.name;
+        EXPECT_THAT(_log.take(), testing::Contains(HasSubstr("not being saved"))) << trouble.name;
+        std::filesystem::remove_all(file("settings.db-wal"));
+        EXPECT_EQ(open().getInt("gold", 7), trouble.goldReadAfter) << trouble.name;
+    }
+}
+
+TEST_F(SettingsStoreTest, AReadOnlySaveFolderShowsWhatTheSaveHolds) {
+    open().setInt("gems", 130);
+    std::filesystem::permissions(_folder.path(), std::filesystem::perms(0755));
+    const auto playInTheFolder = [this] {
+        if (geteuid() == 0) {
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(2);
+        } else {
+            std::filesystem::permissions(_folder.path(), std::filesystem::perms(0555));
+        }
+        SettingsStore store = open();
+        std::fprintf(stderr, "%d gems", store.getInt("gems", 50));
+        store.setInt("gems", 210);
+        std::exit(store.getInt("gems", 50) == 210 ? 0 : 1);
+    };
+    EXPECT_EXIT(playInTheFolder(), testing::ExitedWithCode(0), "^130 gems$");
+    std::filesystem::permissions(_folder.path(), std::filesystem::perms(0700));
+    EXPECT_EQ(open().getInt("gems", 50), 130);
+    EXPECT_FALSE(exists(_folder.path() / "settings.db.damaged-1"));
+}
+
+TEST_F(SettingsStoreTest, ANumberIsNeverKeptTwiceInARunWhateverBecomesOfTheFile) {
+    const auto keepThree = [this] {
+        const SettingsStore store = open();
+        for (const char* product : {"gems25", "gems80", "moves"}) {
+            if (SettingsStore::keepFromAnyThread("kept", product).empty()) std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(keepThree(), testing::ExitedWithCode(0), "");
+    const auto replaceTheFile = [this] {
+        for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) remove(_folder.path() / name);
+    };
+
+    SettingsStore store = open();
+    std::string last = std::prev(store.kept("kept").end())->first;
+    for (int replaced = 0; replaced < 2; ++replaced) {
+        for (const auto& entry : store.kept("kept")) store.erase(entry.first);
+        replaceTheFile();
+        const std::string key = SettingsStore::keepFromAnyThread("kept", "gems135");
+        EXPECT_THAT(key, Gt(last)) << replaced;
+        last = key;
+    }
+}
+
+TEST_F(SettingsStoreTest, AWriteThatFailsIsToldAndTheNextOneThatSucceedsStoresWhatWasKept) {
+    SettingsStore store = open();
+    int told = 0;
+    store.setUnsavedListener([&told] { ++told; });
+    store.setInt("gold", 1);
+    sqlite3* other = nullptr;
+    sqlite3_open((_folder.path() / SettingsStore::kFileName).c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    store.setInt("gems", 49);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(open().getInt("gems", 50), 50);
+
+    sqlite3_close(other);
+    store.setInt("gold", 2);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(open().getInt("gems", 50), 49);
+    EXPECT_EQ(open().getInt("gold", 0), 2);
+    EXPECT_THAT(_log.take(), ElementsAre(HasSubstr("progress is not being saved")));
+    // One that comes later hears of it too.
+    store.setUnsavedListener([&told] { ++told; });
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(SettingsStoreTest, DamageWhileTheGameRunsLosesNothing) {

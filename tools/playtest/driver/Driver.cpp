@@ -22,8 +22,12 @@ namespace {
 
 constexpr long kFirstSeed = 1;
 
-Folders foldersOf(const Driver::Options& options, const std::filesystem::path& temporarySave) {
-    Folders folders{options.data, options.save.empty() ? temporarySave : options.save};
+/// As the game's own exits when it cannot start.
+constexpr int kRefusedStatus = 1;
+
+Folders foldersOf(const Driver::Options& options, std::optional<TemporaryFolder>& temporarySave) {
+    Folders folders{options.data, options.save};
+    if (folders.save.empty()) folders.save = temporarySave.emplace().path();
     folders.data.emplace_back(TARVEL_DATA_DIR);
     return folders;
 }
@@ -36,11 +40,16 @@ void store(GAME_SAVE_ID id, const std::variant<int, bool>& value) {
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : _platform(options.device), _runtime(_platform, _host, foldersOf(options, _temporarySave.path())) {
+    : _platform(options.device), _runtime(_platform, _host, foldersOf(options, _temporarySave)) {
+    // The runtime says why; and the save, which belongs to another game, is not touched.
+    if (_runtime.isSaveFolderHeldElsewhere()) {
+        std::ignore = _runtime.start(std::make_unique<GAMEApplication>());
+        std::exit(kRefusedStatus);
+    }
     seed(kFirstSeed);
     for (const auto& [method, answer] : options.hostAnswers) _host.setAnswer(method, answer);
     for (const auto& [id, value] : options.settings) store(id, value);
-    // Only a window that does not open stops the game from starting, and off screen there is none.
+    // Otherwise only a window that does not open stops the game from starting, and off screen there is none.
     std::ignore = _runtime.start(std::make_unique<GAMEApplication>());
 }
 

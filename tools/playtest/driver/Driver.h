@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "core/SaveIds.h"
@@ -34,6 +35,7 @@ public:
         engine::OffscreenPlatform::Options device;
     };
 
+    /// On a save folder that another game holds, ends the process with status 1, as the game does.
     explicit Driver(const Options& options);
 
     // Time
@@ -83,7 +85,8 @@ private:
     void runFrame();
     void touch(engine::InputEvent::Kind step, engine::Vec2 point);
 
-    engine::TemporaryFolder _temporarySave;
+    /// When no save folder is given.
+    std::optional<engine::TemporaryFolder> _temporarySave;
     engine::OffscreenPlatform _platform;
     engine::RecordingHost _host;
     engine::Runtime _runtime;

@@ -62,7 +62,7 @@ void SettingsStore::erase(const std::string& key) {
 std::string SettingsStore::keepFromAnyThread(std::string_view kind, const std::string& value) {
     const std::scoped_lock lock(keepingMutex);
     if (fileToKeepIn.empty()) {
-        logLine("no settings store has been made, so a value handed over is not kept");
+        logWarning("no settings store has been made, so a value handed over is not kept");
         return {};
     }
     std::error_code ignored;
@@ -70,7 +70,9 @@ std::string SettingsStore::keepFromAnyThread(std::string_view kind, const std::s
     // A connection of its own, since the store's belongs to the game thread.
     SettingsDatabase database;
     std::string key = database.open(fileToKeepIn) ? database.append(kind, value) : std::string();
-    if (key.empty()) logLine("%s: %s; a value handed over is not kept", fileToKeepIn.c_str(), database.fault().c_str());
+    if (key.empty()) {
+        logWarning("%s: %s; a value handed over is not kept", fileToKeepIn.c_str(), database.fault().c_str());
+    }
     return key;
 }
 
@@ -126,7 +128,7 @@ void SettingsStore::replaceUnreadableFile() {
     const std::filesystem::path aside = SettingsDatabase::moveAside(_file);
     if (aside.empty()) return warn(fault);
 
-    logLine("%s: %s; moved aside as %s", _file.c_str(), fault.c_str(), aside.filename().c_str());
+    logWarning("%s: %s; moved aside as %s", _file.c_str(), fault.c_str(), aside.filename().c_str());
     if (!openFile()) return giveUpFile(_database->fault());
     for (const auto& entry : _entries) _unwritten.insert(entry.first);
 }
@@ -137,7 +139,9 @@ void SettingsStore::giveUpFile(const std::string& fault) {
 }
 
 void SettingsStore::warn(const std::string& fault) {
-    if (!std::exchange(_hasWarned, true)) logLine("%s: %s; progress is not being saved", _file.c_str(), fault.c_str());
+    if (!std::exchange(_hasWarned, true)) {
+        logWarning("%s: %s; progress is not being saved", _file.c_str(), fault.c_str());
+    }
 }
 
 }  // namespace engine

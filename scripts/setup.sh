@@ -45,7 +45,8 @@ install_packages() {
         return
     fi
     command -v sudo >/dev/null || cannot_install "there is no sudo here"
-    sudo --validate || cannot_install "sudo has refused"
+    # Unlike --validate, a command is let through by a rule that needs no password.
+    sudo true || cannot_install "sudo has refused"
     apt_install "${missing[@]}"
 }
 

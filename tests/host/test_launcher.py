@@ -81,9 +81,10 @@ class InstallTest(unittest.TestCase):
     # Who runs ./play, who owns the checkout, what sudo does; then the status, what was run, and what was said.
     CASES = [
         ("no sudo", USER, USER, None, 1, [], "\n".join(REFUSED).format("there is no sudo here")),
-        ("sudo refuses", USER, USER, 'echo "sudo $*" >>../ran; exit 1', 1, ["sudo --validate"], "\n".join(REFUSED).format("sudo has refused")),
-        ("sudo agrees", USER, USER, 'echo "sudo $*" >>../ran; [ "$1" = --validate ] || exec "$@"', 0,
-         ["sudo --validate", "sudo apt-get update", "apt-get update",
+        ("sudo refuses", USER, USER, 'echo "sudo $*" >>../ran; exit 1', 1, ["sudo true"],
+         "\n".join(REFUSED).format("sudo has refused")),
+        ("sudo agrees", USER, USER, 'echo "sudo $*" >>../ran; exec "$@"', 0,
+         ["sudo true", "sudo apt-get update", "apt-get update",
           "sudo env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends cmake",
           "apt-get install --yes --no-install-recommends cmake"], "built"),
         ("root", "0", "0", None, 0,
@@ -99,7 +100,7 @@ class InstallTest(unittest.TestCase):
         for path in (tools, checkout / "scripts"):
             path.mkdir(parents=True)
         shutil.copy2("scripts/setup.sh", checkout / "scripts")
-        for name in ("bash", "env", "xargs"):
+        for name in ("bash", "env", "true"):
             (tools / name).symlink_to(shutil.which(name))
         write_program(tools / "id", f"echo {user}")
         write_program(tools / "stat", f'[ "$2" = %U ] && echo {self.OWNER} || echo {owner}')

@@ -64,6 +64,16 @@ class CommandLineTest(unittest.TestCase):
     def test_the_help_names_the_command_as_it_was_typed(self):
         self.assertTrue(run("./play", "-h").stdout.startswith("Usage: ./play [options]\n"))
 
+    def test_with_nothing_to_install_or_build_only_the_game_speaks(self):
+        save, state = (self.enterContext(tempfile.TemporaryDirectory()) for _ in range(2))
+        environment = {"PATH": os.environ["PATH"], "HOME": save, "XDG_STATE_HOME": state, "XDG_RUNTIME_DIR": state,
+                       "DISPLAY": ":65000",
+                       "SDL_AUDIODRIVER": "dummy"}
+        play = run("./play", "--save", save, env=environment)
+        self.assertEqual((play.returncode, play.stdout), (1, ""))
+        self.assertEqual(play.stderr,
+                         "there is no display to show the game on; playtest takes screenshots off screen\n")
+
 
 class InstallTest(unittest.TestCase):
     """Who may install, and what each is told, with sudo, apt-get, dpkg-query, id and stat faked."""

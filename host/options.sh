@@ -30,7 +30,12 @@ check_options() {
         esac
     done
     if $help; then
-        sed "1s|^Usage: tarvellumbry|Usage: $command|" "$usage"
+        local first
+        {
+            read -r first
+            echo "Usage: $command${first#Usage: tarvellumbry}"
+            cat
+        } <"$usage"
         exit 0
     fi
 }

@@ -27,7 +27,7 @@ def _make_all(recipes, targets):
     try:
         pool = ProcessPoolExecutor()
     except OSError as error:
-        print(f"content: making the files in one process, since processes cannot share a lock here: {error}")
+        print(f"content: making the files in one process, as processes share locks through /dev/shm: {error.strerror}")
         return list(map(_make, recipes, targets))
     with pool:
         return list(pool.map(_make, recipes, targets))

@@ -18,12 +18,15 @@ public final class HostActivity {
     static boolean play(Options chosen) {
         options = chosen;
         System.loadLibrary("tarvellumbry");
-        return runGame(options.language, options.width, options.height, options.saveFolder);
+        return runGame(options.language, options.width, options.height, options.saveFolder, options.verbose);
     }
 
     // The library. A null text or a size of 0 leaves the choice to it.
 
-    private static native boolean runGame(String language, int width, int height, String saveFolder);
+    private static native boolean runGame(String language, int width, int height, String saveFolder,
+                                          boolean showsEveryLine);
+
+    private static native void writeLog(String line);
 
     private static native void quitGame();
 
@@ -53,7 +56,7 @@ public final class HostActivity {
     }
 
     public static void commitLeaderBoard(int stars, int unlockedLevels) {
-        log("leaderboard score: " + stars + " stars, " + unlockedLevels + " levels unlocked");
+        log("leaderboard score: " + counted(stars, "star") + ", " + counted(unlockedLevels, "level") + " unlocked");
     }
 
     // Adverts
@@ -102,12 +105,13 @@ public final class HostActivity {
     public static void failLevel(String name) { log(name + " lost"); }
 
     public static void pay(double dollars, double gems, int count) {
-        log("test revenue: " + count + " x $" + (float) dollars + " for " + (int) gems + " gems");
+        log("test revenue: " + count + " x $" + (float) dollars + " for " + counted((int) gems, "gem"));
     }
 
     public static void saveDataForPush(int refillStart, int lives, int maxLives, int lastFreeSpin, int offerStart,
                                        int unlockedLevels) {
-        log("no reminders are sent: " + lives + " of " + maxLives + " lives, " + unlockedLevels + " levels unlocked");
+        log("no reminders are sent: " + lives + " of " + maxLives + " lives, " + counted(unlockedLevels, "level")
+            + " unlocked");
     }
 
     // The machine
@@ -120,5 +124,8 @@ public final class HostActivity {
         if (options.testAdverts) log("test advert: " + event);
     }
 
-    private static void log(String line) { System.err.println("host: " + line); }
+    /** Such as "1 level" or "2 levels". */
+    private static String counted(int count, String noun) { return count + " " + noun + (count == 1 ? "" : "s"); }
+
+    private static void log(String line) { writeLog("host: " + line); }
 }

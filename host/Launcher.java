@@ -11,10 +11,7 @@ public final class Launcher {
 
     private static int run(String[] arguments) {
         try {
-            Options options = new Options(arguments);
-            if (!options.help) return HostActivity.play(options) ? 0 : FAILED;
-            System.out.print(Options.usage());
-            return 0;
+            return HostActivity.play(new Options(arguments)) ? 0 : FAILED;
         } catch (IllegalArgumentException badOption) {
             System.err.println("tarvellumbry: " + badOption.getMessage() + "; try --help");
             return BAD_USAGE;

@@ -1,13 +1,9 @@
 package com.tarvellumbry;
 
-import java.io.IOException;
-import java.io.InputStream;
-import java.io.UncheckedIOException;
-import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
 import java.util.Iterator;
 
-/** What the player has asked for on the command line. */
+/** What the player has asked for on the command line, which the launcher has checked and answered --help for. */
 final class Options {
     private static final int SMALLEST_SIDE = 120;
     private static final int LARGEST_SIDE = 8192;
@@ -18,7 +14,7 @@ final class Options {
     String saveFolder;
     boolean declinePurchases;
     boolean testAdverts;
-    boolean help;
+    boolean verbose;
 
     /** @throws IllegalArgumentException with a message for the player */
     Options(String[] arguments) {
@@ -30,7 +26,7 @@ final class Options {
                 case "--save" -> saveFolder = valueOf(option, words);
                 case "--decline-purchases" -> declinePurchases = true;
                 case "--test-adverts" -> testAdverts = true;
-                case "--help" -> help = true;
+                case "--verbose" -> verbose = true;
                 default -> throw new IllegalArgumentException("unknown option " + option);
             }
         }
@@ -55,15 +51,6 @@ final class Options {
             return side;
         } catch (NumberFormatException notNumber) {
             throw badSize();
-        }
-    }
-
-    /** What --help shows. ./play shows the same file before there is a build to ask. */
-    static String usage() {
-        try (InputStream text = Options.class.getResourceAsStream("usage.txt")) {
-            return new String(text.readAllBytes(), StandardCharsets.UTF_8);
-        } catch (IOException unreadable) {
-            throw new UncheckedIOException(unreadable);
         }
     }
 

@@ -1,5 +1,7 @@
 # Installs the Debian packages that are missing, and builds. Read by ./play and ./check from the project's root.
 
+typed="$0${*:+ $*}"
+
 game_packages=(
     g++ cmake ninja-build pkg-config ccache openjdk-17-jdk-headless
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -19,31 +21,58 @@ missing_packages() {
     done
 }
 
+# install_packages PACKAGE...: installs what this command needs. Where it cannot, it names in one line what all three
+# commands need, so that root is asked once; root in another user's checkout installs that and builds nothing there.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian; building on the hope that it has the likes of: $*" >&2
         return
     fi
-    local missing as_root=()
+    local user owner missing
+    user=$(id -u)
+    owner=$(stat --format %u .)
+    if ((user == 0 && owner != 0)); then
+        mapfile -t missing < <(missing_packages "${game_packages[@]}" "${test_packages[@]}" "${lint_packages[@]}")
+        ((${#missing[@]} == 0)) || apt_install "${missing[@]}"
+        echo "${0##*/}: this checkout is $(stat --format %U .)'s, so root builds nothing in it: run $typed again as" \
+            "$(stat --format %U .)" >&2
+        exit 1
+    fi
+
     mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]} > 0)) || return 0
-
-    if ((EUID != 0)); then
-        command -v sudo >/dev/null || cannot_install "there is no sudo here" "${missing[@]}"
-        as_root=(sudo)
+    if ((user == 0)); then
+        apt_install "${missing[@]}"
+        return
     fi
-    echo "Installing ${missing[*]}"
-    ((EUID == 0)) || sudo --validate || cannot_install "sudo has refused" "${missing[@]}"
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+    command -v sudo >/dev/null || cannot_install "there is no sudo here"
+    # Unlike --validate, a command is let through by a rule that needs no password.
+    sudo true || cannot_install "sudo has refused"
+    apt_install "${missing[@]}"
 }
 
-# cannot_install REASON PACKAGE...: says what root can do instead, and ends the run.
+# apt_install PACKAGE...: as root, or through sudo once it has agreed.
+apt_install() {
+    local as_root=()
+    (($(id -u) == 0)) || as_root=(sudo)
+    echo "Installing $*"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "$@"
+}
+
+# cannot_install REASON: says what root can run for all three commands, and ends the run.
 cannot_install() {
-    local reason=$1
-    shift
-    echo "${0##*/}: cannot install $*: $reason. Run $0 as root, which installs what is missing, or have root run" >&2
-    echo "    apt-get update && apt-get install --no-install-recommends $*" >&2
+    local game test lint
+    mapfile -t game < <(missing_packages "${game_packages[@]}")
+    mapfile -t test < <(missing_packages "${test_packages[@]}")
+    mapfile -t lint < <(missing_packages "${lint_packages[@]}")
+    echo "${0##*/}: cannot install the packages that are missing: $1. Have root run" >&2
+    local all=("${game[@]}" "${test[@]}" "${lint[@]}")
+    echo "    apt-get update && apt-get install --no-install-recommends ${all[*]}" >&2
+    echo "which is all that ./play, ./check and ./check --full need:" >&2
+    ((${#game[@]} == 0)) || echo "    ./play, ./check and ./check --full: ${game[*]}" >&2
+    ((${#test[@]} == 0)) || echo "    ./check and ./check --full: ${test[*]}" >&2
+    ((${#lint[@]} == 0)) || echo "    ./check --full: ${lint[*]}" >&2
     exit 1
 }
 

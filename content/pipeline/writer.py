@@ -22,6 +22,17 @@ def _read_record(record_file):
         return {}
 
 
+def _make_all(recipes, targets):
+    """In several processes, or in one where they cannot share a lock (a small container has no /dev/shm)."""
+    try:
+        pool = ProcessPoolExecutor()
+    except OSError as error:
+        print(f"content: making the files in one process, as processes share locks through /dev/shm: {error.strerror}")
+        return list(map(_make, recipes, targets))
+    with pool:
+        return list(pool.map(_make, recipes, targets))
+
+
 def write_outputs(outputs, folder):
     folder.mkdir(parents=True, exist_ok=True)
     record_file = folder.with_name(f"{folder.name}.fingerprints.json")
@@ -33,7 +44,6 @@ def write_outputs(outputs, folder):
         (folder / path).unlink(missing_ok=True)
     # A build that is interrupted must not vouch for the files that it was replacing.
     record_file.write_text(json.dumps(now | dict.fromkeys(stale)))
-    with ProcessPoolExecutor() as pool:
-        list(pool.map(_make, (outputs[path] for path in stale), (folder / path for path in stale)))
+    _make_all([outputs[path] for path in stale], [folder / path for path in stale])
     record_file.write_text(json.dumps(now))
-    print(f"content: made {len(stale)} of {len(outputs)} files")
+    print(f"content: made {len(stale)} of {len(outputs)} file{'' if len(outputs) == 1 else 's'}")

@@ -45,7 +45,7 @@ bool holds(const Value::Array& table, int id) { return id >= 0 && id < std::ssiz
 
 const Value& entry(const Value::Array& table, const char* kind, int id) {
     if (holds(table, id)) return table[id];
-    logLine("can not find %s resID = %d", kind, id);
+    logWarning("can not find %s resID = %d", kind, id);
     return kMiss;
 }
 
@@ -82,7 +82,7 @@ const Value& GAMEResManage::getResEffect(GAME_RES_EFFECT_ID id) const { return e
 
 const Value& GAMEResManage::getResText(std::string_view key) const {
     const Value& text = entryOfKey(_texts, GAME_RES_TXT_KEYS, key);
-    if (text.isNull()) logLine("can not find text keyName = %s", std::string(key).c_str());
+    if (text.isNull()) logWarning("can not find text keyName = %s", std::string(key).c_str());
     return text;
 }
 
@@ -94,24 +94,24 @@ const Value& GAMEResManage::getResEffect(std::string_view key) const {
 
 Sprite* GAMEResManage::getSprite(GAME_RES_IMG_ID id) const {
     if (Sprite* sprite = holds(_images, id) ? Sprite::fromFile(_images[id].asText()) : nullptr) return sprite;
-    logLine("can not create sprite! resID = %d", id);
+    logWarning("can not create sprite! resID = %d", id);
     return make<Sprite>();
 }
 
 Sprite* GAMEResManage::getSprite(const std::string& fileName) const {
     if (Sprite* sprite = Sprite::fromFile(fileName)) return sprite;
-    logLine("can not create sprite! fileName = %s", fileName.c_str());
+    logWarning("can not create sprite! fileName = %s", fileName.c_str());
     return make<Sprite>();
 }
 
 Sprite* GAMEResManage::getSprite(Texture* texture) const {
     if (Sprite* sprite = Sprite::fromTexture(texture)) return sprite;
-    logLine("can not create sprite! Texture2D = %d", texture ? texture->id() : 0);
+    logWarning("can not create sprite! Texture2D = %d", texture ? texture->id() : 0);
     return make<Sprite>();
 }
 
 Sprite* GAMEResManage::getSpriteBySpriteFrameName(const std::string& frameName) const {
     if (Sprite* sprite = Sprite::fromFrame(frameName)) return sprite;
-    logLine("can not create sprite! frameName = %s", frameName.c_str());
+    logWarning("can not create sprite! frameName = %s", frameName.c_str());
     return make<Sprite>();
 }

@@ -16,6 +16,6 @@ constexpr const char* kSoundPathTable[] = {
 
 std::string GAMESoundMapping::getSoundPath(GAME_RES_SOUND_ID id) {
     if (id >= 0 && id < std::ssize(kSoundPathTable)) return kSoundPathTable[id];
-    engine::logLine("can not find sound resID = %d", id);
+    engine::logWarning("can not find sound resID = %d", id);
     return {};
 }

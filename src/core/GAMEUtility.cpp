@@ -15,7 +15,7 @@ Node* GAMEUtility::seekNodeByName(Node* root, std::string_view name) { return ro
 
 int GAMEUtility::getTimeSecondsNow() {
     const std::optional<std::int64_t> now = platform().wallClock();
-    if (!now) logLine("error in gettimeofday");
+    if (!now) logWarning("error in gettimeofday");
     return static_cast<int>(now.value_or(0));
 }
 

@@ -96,7 +96,7 @@ void GAMELayerPopup::close() {
 }
 
 void GAMELayerPopup::popLayerPopup() {
-    if (this != top()) return logLine("current popup layer is not the top layer!");
+    if (this != top()) return logWarning("current popup layer is not the top layer!");
     discardTop();
     if (top()) top()->_needsNewShow = true;
     showTopLayerPopup();

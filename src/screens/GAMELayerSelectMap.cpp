@@ -97,7 +97,7 @@ void GAMELayerSelectMap::collectLevelNodes(const Node& parent) {
 
 void GAMELayerSelectMap::initLevelNode() {
     collectLevelNodes(content());
-    if (_levelNodes.size() != kLevelCount) logLine("the map has %zu of %d levels", _levelNodes.size(), kLevelCount);
+    if (_levelNodes.size() != kLevelCount) logWarning("the map has %zu of %d levels", _levelNodes.size(), kLevelCount);
 
     const int unlocked = levelData()._unlockLevel;
     ShaderProgram* grayProgram = loadGrayProgram();

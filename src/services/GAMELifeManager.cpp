@@ -77,7 +77,7 @@ void GAMELifeManager::startCalculateTime() {
     const SettingsStore::Batch together;
     const int now = GAMEUtility::getTimeSecondsNow();
     if (now == 0) {
-        logLine("error in GAMELifeManager gettimeofday");
+        logWarning("error in GAMELifeManager gettimeofday");
         return stopCalculateTime();
     }
     _calculateStartTime = now;

@@ -49,8 +49,10 @@ class Game:
     """The game as its launcher starts it, with Java checking every use of JNI, and without a sound device."""
 
     def __init__(self, display_name, *options):
+        self.state = tempfile.TemporaryDirectory()
         environment = {
             **os.environ,
+            "XDG_STATE_HOME": self.state.name,
             "DISPLAY": display_name,
             "WAYLAND_DISPLAY": "none",
             "SDL_AUDIODRIVER": "none",
@@ -67,9 +69,15 @@ class Game:
         self.process.kill()
         self.process.wait()
         self.output.close()
+        self.state.cleanup()
+
+    def terminal(self):
+        return Path(self.output.name).read_text(encoding="utf-8", errors="replace")
 
     def log(self):
-        return Path(self.output.name).read_text(encoding="utf-8", errors="replace")
+        """The whole log, of which the terminal shows the warnings."""
+        log = Path(self.state.name, "tarvellumbry/game.log")
+        return log.read_text(encoding="utf-8", errors="replace") if log.exists() else ""
 
     def has_ended(self):
         return self.process.poll() is not None
@@ -82,7 +90,7 @@ class Game:
             if result := condition():
                 return result
             if had_ended or time.monotonic() > deadline:
-                raise AssertionError("the game has stopped short:\n" + self.log())
+                raise AssertionError("the game has stopped short:\n" + self.terminal() + "\nIts log:\n" + self.log())
             meanwhile()
             time.sleep(0.2)
 

@@ -72,6 +72,20 @@ class WindowTest(unittest.TestCase):
         self.display.run("xdotool", "windowfocus", self.window)
         self.game.wait_for_log("no reminders are sent", meanwhile=lambda: self.display.run("xdotool", "key", "Escape"))
         self.assert_ended_cleanly()
+        self.assertIn("no reminders are sent: 5 of 5 lives, 1 level unlocked\n", self.game.log())
+
+    def test_the_terminal_shows_the_warnings_of_the_log_or_all_of_it_when_asked(self):
+        debug = ["D/main: initGameLibrary\n", "dpi ===========> ", "host: no reminders are sent"]
+        for options, shown in [((), []), (("--verbose",), debug)]:
+            with self.subTest(options):
+                self.open_window(*options)
+                self.display.run("xdotool", "windowfocus", self.window)
+                self.game.wait_for_log("no reminders", meanwhile=lambda: self.display.run("xdotool", "key", "Escape"))
+                self.assert_ended_cleanly()
+                for line in debug:
+                    self.assertIn(line, self.game.log())
+                    self.assertEqual(line in self.game.terminal(), line in shown, self.game.terminal())
+                self.assertIn("there is no sound device", self.game.terminal())
 
     def test_the_desktop_knows_the_window_by_the_games_name_and_picture(self):
         self.open_window()
@@ -103,5 +117,5 @@ class WindowTest(unittest.TestCase):
     def test_without_a_display_the_game_says_so_and_fails(self):
         self.start("")
         self.game.wait_until(self.game.has_ended)
-        self.assertEqual(self.game.process.returncode, 1, self.game.log())
-        self.assertRegex(self.game.log(), "no display.*playtest")
+        self.assertEqual(self.game.process.returncode, 1, self.game.terminal())
+        self.assertRegex(self.game.terminal(), "no display.*playtest")

@@ -11,7 +11,7 @@
 class LogCapture final {
 public:
     LogCapture() {
-        engine::setLogSink([this](std::string_view line) {
+        engine::setLogSink([this](engine::LogPriority /*priority*/, std::string_view line) {
             const std::scoped_lock lock(_mutex);
             _lines.emplace_back(line);
         });

@@ -86,7 +86,7 @@ int main(int count, char** arguments) {
 
     // The picture is written even when a file is bad, but the run fails.
     bool hasComplained = false;
-    setLogSink([&hasComplained](std::string_view line) {
+    setLogSink([&hasComplained](LogPriority /*priority*/, std::string_view line) {
         hasComplained = true;
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });

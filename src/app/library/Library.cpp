@@ -9,6 +9,7 @@
 #include "app/GAMEApplication.h"
 #include "app/library/LibraryFolders.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogFile.h"
 #include "engine/jni/JniHost.h"
 #include "engine/jni/JniString.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -37,8 +38,10 @@ DesktopPlatform::Options desktopOptions(JNIEnv& env, jstring language, jint widt
 }
 
 /// The calling thread becomes the game thread. The game runs once for each loading of the library.
-jboolean runGame(JNIEnv* env, jclass hostClass, jstring language, jint width, jint height, jstring saveFolder) {
+jboolean runGame(JNIEnv* env, jclass hostClass, jstring language, jint width, jint height, jstring saveFolder,
+                 jboolean showsEveryLine) {
     if (!waitingApplication) return JNI_FALSE;
+    const LogFile log(logFile(), showsEveryLine != JNI_FALSE);
     DesktopPlatform desktop(desktopOptions(*env, language, width, height));
     JniHost javaHost(*env, hostClass);
     Runtime game(desktop, javaHost, libraryFolders(fromJavaString(*env, saveFolder)));
@@ -46,6 +49,8 @@ jboolean runGame(JNIEnv* env, jclass hostClass, jstring language, jint width, ji
     game.runLoop();
     return JNI_TRUE;
 }
+
+void writeLog(JNIEnv* env, jclass /*hostClass*/, jstring line) { logLine("%s", fromJavaString(*env, line).c_str()); }
 
 void quitGame(JNIEnv* /*env*/, jclass /*hostClass*/) {
     postToGameThread([] { runtime().quit(); });
@@ -71,7 +76,8 @@ JNINativeMethod native(const char* name, const char* signature, auto* function) 
 
 [[nodiscard]] bool bindNatives(JNIEnv& env) {
     const std::array natives{
-        native("runGame", "(Ljava/lang/String;IILjava/lang/String;)Z", runGame),
+        native("runGame", "(Ljava/lang/String;IILjava/lang/String;Z)Z", runGame),
+        native("writeLog", "(Ljava/lang/String;)V", writeLog),
         native("quitGame", "()V", quitGame),
         native("buyItemOk", "(Ljava/lang/String;)V", buyItemOk),
         native("buyItemFail", "(Ljava/lang/String;)V", buyItemFail),
@@ -91,6 +97,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/
 
     JNIEnv* env = nullptr;
     if (machine->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) != JNI_OK || !bindNatives(*env)) return JNI_ERR;
+    LogFile::holdLines();
     initGameLibrary(*env);
     return kJniVersion;
 }

@@ -13,9 +13,10 @@ path pathInEnvironment(const char* variable) {
     return value ? value : "";
 }
 
-path userDataFolder() {
-    const path chosen = pathInEnvironment("XDG_DATA_HOME");
-    return chosen.is_absolute() ? chosen : pathInEnvironment("HOME") / ".local/share";
+/// One of the user's folders, as the desktop's base directories name it, with the game's own folder in it.
+path userFolder(const char* variable, const char* inHome) {
+    const path chosen = pathInEnvironment(variable);
+    return (chosen.is_absolute() ? chosen : pathInEnvironment("HOME") / inHome) / "tarvellumbry";
 }
 
 path libraryFile() {
@@ -27,5 +28,7 @@ path libraryFile() {
 
 engine::Folders libraryFolders(const path& chosenSaveFolder) {
     return {.data = {libraryFile().parent_path() / "../data"},
-            .save = chosenSaveFolder.empty() ? userDataFolder() / "tarvellumbry" : chosenSaveFolder};
+            .save = chosenSaveFolder.empty() ? userFolder("XDG_DATA_HOME", ".local/share") : chosenSaveFolder};
 }
+
+path logFile() { return userFolder("XDG_STATE_HOME", ".local/state") / "game.log"; }

@@ -104,7 +104,7 @@ void GAMEMatrix::endLevelAsGoalsStand() {
 }
 
 void GAMEMatrix::endEndlessCascade() {
-    logLine("level %d: what drops makes lines without end", levelData()._currLevel + 1);
+    logWarning("level %d: what drops makes lines without end", levelData()._currLevel + 1);
     endLevelAsGoalsStand();
 }
 

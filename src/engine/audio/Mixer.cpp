@@ -41,7 +41,7 @@ Sound* loadOnce(std::map<std::string, Sound*>& loaded, const SoundFile& file, So
 std::unique_ptr<Mixer> Mixer::open() {
     hushAlsa();
     if (Mix_OpenAudio(kSamplesPerSecond, AUDIO_S16SYS, kStereo, kSamplesPerBuffer) != 0) {
-        logLine("there is no sound device, so the game is silent (%s)", Mix_GetError());
+        logWarning("there is no sound device, so the game is silent (%s)", Mix_GetError());
         return nullptr;
     }
     Mix_AllocateChannels(kEffectChannels);

@@ -39,7 +39,7 @@ std::optional<std::string> DataFiles::read(std::string_view path, std::string& f
 }
 
 void reportBadFile(std::string_view path, std::string_view fault) {
-    logLine("%s: %s", std::string(path).c_str(), std::string(fault).c_str());
+    logWarning("%s: %s", std::string(path).c_str(), std::string(fault).c_str());
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ TileLayer readLayer(XmlFile& file, pugi::xml_node element) {
     if (!ids) {
         file.reject(formatted("the tiles of layer \"%s\" cannot be decoded", layer.name.c_str()));
     } else if (ids->size() != count) {
-        file.reject(formatted("layer \"%s\" has %zu tiles instead of %zu", layer.name.c_str(), ids->size(), count));
+        file.reject(formatted("layer \"%s\" has %s instead of %zu", layer.name.c_str(),
+                              counted(ids->size(), "tile").c_str(), count));
     } else {
         for (const std::uint32_t id : *ids) layer.tileIds.push_back(id & kTileIdBits);
     }

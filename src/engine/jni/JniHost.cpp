@@ -66,7 +66,7 @@ bool JniHost::catchException(const std::string& method) {
     if (!_env.ExceptionCheck()) return false;
     jthrowable exception = _env.ExceptionOccurred();
     _env.ExceptionClear();
-    logLine("the host's %s threw %s", method.c_str(), describe(_env, exception).c_str());
+    logWarning("the host's %s threw %s", method.c_str(), describe(_env, exception).c_str());
     return true;
 }
 

@@ -98,7 +98,7 @@ bool DesktopPlatform::openWindow(const WindowRequest& request, const SurfaceForm
     nameTheProgram(request.title);
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (!hasDisplay()) {
-        logLine("there is no display to show the game on; playtest takes screenshots off screen");
+        logWarning("there is no display to show the game on; playtest takes screenshots off screen");
         return false;
     }
     const Size size = _options.screen ? *_options.screen : defaultWindowSize(request);
@@ -188,7 +188,7 @@ Language DesktopPlatform::language() const {
 int DesktopPlatform::dotsPerInch() const { return static_cast<int>(kPhoneDotsPerInch * _density); }
 
 void DesktopPlatform::openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) logLine("cannot open %s: %s", url.c_str(), SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
 }
 
 std::optional<std::int64_t> DesktopPlatform::wallClock() const {

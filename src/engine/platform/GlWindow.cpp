@@ -42,7 +42,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, Size pixels, 
     if (window->_window) window->_context = SDL_GL_CreateContext(window->_window);
     if (window->_context) return window;
 
-    logLine("cannot open an OpenGL ES 2 window: %s", SDL_GetError());
+    logWarning("cannot open an OpenGL ES 2 window: %s", SDL_GetError());
     return nullptr;
 }
 

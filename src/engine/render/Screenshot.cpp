@@ -33,7 +33,7 @@ bool savePicture(Bitmap picture, const std::string& pngPath) {
     const Surface rgb(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (rgb && IMG_SavePNG(rgb.get(), pngPath.c_str()) == 0) return true;
 
-    logLine("cannot save the screenshot %s: %s", pngPath.c_str(), IMG_GetError());
+    logWarning("cannot save the screenshot %s: %s", pngPath.c_str(), IMG_GetError());
     return false;
 }
 

@@ -71,7 +71,7 @@ void SettingsStore::erase(const std::string& key) {
 std::string SettingsStore::keepFromAnyThread(std::string_view kind, const std::string& value) {
     const std::scoped_lock lock(keepingMutex);
     if (fileToKeepIn.empty()) {
-        logLine("no settings store has been made, so a value handed over is not kept");
+        logWarning("no settings store has been made, so a value handed over is not kept");
         return {};
     }
     std::error_code ignored;
@@ -82,7 +82,7 @@ std::string SettingsStore::keepFromAnyThread(std::string_view kind, const std::s
     std::uint64_t& highest = highestKeptNumber(kind);
     std::string key = database.open(fileToKeepIn) ? database.append(kind, value, highest) : std::string();
     if (key.empty()) {
-        logLine("%s: %s; a value handed over is not kept", fileToKeepIn.c_str(), database.fault().c_str());
+        logWarning("%s: %s; a value handed over is not kept", fileToKeepIn.c_str(), database.fault().c_str());
     } else {
         highest = SettingsDatabase::appendedKey(key)->second;
     }
@@ -135,7 +135,7 @@ std::map<std::string, std::string>& SettingsStore::entries() {
 bool SettingsStore::openFile() {
     _database = std::make_unique<SettingsDatabase>();
     if (!_database->open(_file) || !_database->readAll(_entries)) return false;
-    if (_database->isReadOnly()) logLine("%s: %s; the save is only read", _file.c_str(), _database->fault().c_str());
+    if (_database->isReadOnly()) logWarning("%s: %s; the save is only read", _file.c_str(), _database->fault().c_str());
 
     const std::scoped_lock lock(keepingMutex);
     for (const auto& entry : _entries) {
@@ -152,7 +152,7 @@ void SettingsStore::replaceUnreadableFile() {
     const std::filesystem::path aside = SettingsDatabase::moveAside(_file);
     if (aside.empty()) return warn(fault);
 
-    logLine("%s: %s; moved aside as %s", _file.c_str(), fault.c_str(), aside.filename().c_str());
+    logWarning("%s: %s; moved aside as %s", _file.c_str(), fault.c_str(), aside.filename().c_str());
     if (!openFile()) return giveUpFile(_database->fault());
     for (const auto& entry : _entries) _unwritten.insert(entry.first);
 }
@@ -163,7 +163,9 @@ void SettingsStore::giveUpFile(const std::string& fault) {
 }
 
 void SettingsStore::warn(const std::string& fault) {
-    if (!std::exchange(_hasWarned, true)) logLine("%s: %s; progress is not being saved", _file.c_str(), fault.c_str());
+    if (!std::exchange(_hasWarned, true)) {
+        logWarning("%s: %s; progress is not being saved", _file.c_str(), fault.c_str());
+    }
 }
 
 void SettingsStore::setUnsavedListener(Callback listener) {

@@ -58,7 +58,7 @@ TextPicture paintText(const TextLayout& layout, const TextStyle& style, float pi
     const Vec2 origin{std::floor(reach.left()), std::floor(reach.bottom())};
     const Size size{std::ceil(reach.right()) - origin.x, std::ceil(reach.top()) - origin.y};
     if (std::max(size.width, size.height) > kLargestBitmapSide) {
-        logLine("a text of %.0f x %.0f pixels is too large to draw", size.width, size.height);
+        logWarning("a text of %.0f x %.0f pixels is too large to draw", size.width, size.height);
         return {};
     }
 

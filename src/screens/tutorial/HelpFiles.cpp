@@ -105,7 +105,7 @@ std::optional<HelpTrigger> readTrigger(const Json& entry) {
 std::vector<HelpTrigger> loadHelpList() {
     JsonFile file(kHelpListPath);
     if (file.parseError() != 0) {
-        logLine("GetParseError %d \n", file.parseError());
+        logWarning("GetParseError %d \n", file.parseError());
         return {};
     }
     std::vector<HelpTrigger> triggers;

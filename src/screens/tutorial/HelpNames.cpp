@@ -26,7 +26,7 @@ std::optional<Vec2> positionOf(std::string_view name) {
         return matrix ? std::optional(matrix->toWorld(matrix->getNodePositionByRowColIndex(*slot))) : std::nullopt;
     }
     if (const Node* node = nodeNamed(name)) return node->worldPosition();
-    logLine("shit! helpSystem can not find the node!");
+    logWarning("shit! helpSystem can not find the node!");
     return std::nullopt;
 }
 

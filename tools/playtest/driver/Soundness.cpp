@@ -57,7 +57,7 @@ void checkPlace(const GAMEMatrix& board, const GAMEMatrixCell& cell, const std::
 }
 
 void checkBoard(const GAMEMatrix& board, Faults& faults) {
-    if (board._lockCount != 0) faults.push_back(formatted("the idle board has %d locks", board._lockCount));
+    if (board._lockCount != 0) faults.push_back("the idle board has " + counted(board._lockCount, "lock"));
 
     auto inGrids = slotsByCell(board);
     for (const Node* child : board.children()) {

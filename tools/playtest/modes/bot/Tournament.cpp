@@ -61,7 +61,7 @@ void Tournament::startWorker() {
 }
 
 void Tournament::work() {
-    setLogSink([](std::string_view /*line*/) {});
+    setLogSink([](LogPriority /*priority*/, std::string_view /*line*/) {});
     std::optional<Driver> driver;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = _entries[i];
@@ -111,7 +111,9 @@ std::vector<TryResult> Tournament::resultsOf(std::size_t levelIndex) const {
 void Tournament::showProgress() {
     const std::size_t done = std::ranges::count_if(_entries, [](const Entry& entry) { return entry.isDone.load(); });
     const std::size_t steps = done * kProgressSteps / _entries.size();
-    if (std::exchange(_stepsShown, steps) != steps) logLine("bot: %zu of %zu tries", done, _entries.size());
+    if (std::exchange(_stepsShown, steps) != steps) {
+        logLine("bot: %zu of %s", done, counted(_entries.size(), "try", "tries").c_str());
+    }
 }
 
 }  // namespace playtest

@@ -110,9 +110,11 @@ class WindowTest(unittest.TestCase):
 
         self.start("")
         self.game.wait_until(self.game.has_ended)
-        self.assertEqual(self.game.process.returncode, 1, self.game.log())
-        self.assertIn(f"{self.save}: another game is playing on this save folder", self.game.log())
-        self.assertNotIn("display", self.game.log())
+        self.assertEqual(self.game.process.returncode, 1, self.game.terminal())
+        self.assertIn(f"{self.save}: another game is playing on this save folder", self.game.terminal())
+        self.assertNotIn("display", self.game.terminal())
+        # The log is the running game's, and stays as it was.
+        self.assertEqual(self.game.log(), "")
 
     def test_without_a_display_the_game_says_so_and_fails(self):
         self.start("")

@@ -5,6 +5,7 @@
 #include <array>
 #include <clocale>
 #include <memory>
+#include <optional>
 
 #include "app/GAMEApplication.h"
 #include "app/library/LibraryFolders.h"
@@ -41,10 +42,12 @@ DesktopPlatform::Options desktopOptions(JNIEnv& env, jstring language, jint widt
 jboolean runGame(JNIEnv* env, jclass hostClass, jstring language, jint width, jint height, jstring saveFolder,
                  jboolean showsEveryLine) {
     if (!waitingApplication) return JNI_FALSE;
-    const LogFile log(logFile(), showsEveryLine != JNI_FALSE);
+    std::optional<LogFile> log;
     DesktopPlatform desktop(desktopOptions(*env, language, width, height));
     JniHost javaHost(*env, hostClass);
     Runtime game(desktop, javaHost, libraryFolders(fromJavaString(*env, saveFolder)));
+    // A game that is refused its save folder leaves the log of the one playing on it alone.
+    if (!game.isSaveFolderHeldElsewhere()) log.emplace(logFile(), showsEveryLine != JNI_FALSE);
     if (!game.start(std::unique_ptr<Application>(std::exchange(waitingApplication, nullptr)))) return JNI_FALSE;
     game.runLoop();
     return JNI_TRUE;

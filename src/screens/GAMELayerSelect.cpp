@@ -103,6 +103,8 @@ void GAMELayerSelect::updateLives() {
     } else {
         _lifeTimeText->setText(resources().getResText(TXT_TEXT_FULL).asText());
     }
+    // Lives below the most with no refill running, as only a save made elsewhere has them, have no time to tell.
+    _lifeTimeText->parent()->setVisible(!_lifeTimeText->text().empty());
 }
 
 void GAMELayerSelect::onEnterFinished() {

@@ -178,6 +178,13 @@ TEST_F(RoadTest, TheTopBarTellsTheLivesAndWhenTheNextComes) {
     }
 }
 
+TEST_F(RoadTest, LivesBelowTheMostWithNoRefillRunningShowNoTime) {
+    _options.settings.insert({{SAVE_LIFE_NUM, 2}, {SAVE_IS_LIFE_CALCULATING, false}});
+    startOnMap();
+    EXPECT_EQ(text("lifes_num_text"), "2/5");
+    EXPECT_FALSE(isShown("life_time_text"));
+}
+
 TEST_F(RoadTest, OnlyATapOnAnUnlockedLevelOpensIt) {
     writeLevel(1, kWinnable);
     startOnMap();

@@ -73,6 +73,7 @@ class ScriptTest(unittest.TestCase):
         save = Path(self.enterContext(tempfile.TemporaryDirectory()))
         first = subprocess.Popen([PLAYTEST, "--save", save], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.addCleanup(first.wait)
+        self.addCleanup(first.kill)
         first.stdin.write("native buyItemOk com.tarvellumbry.gems80\nsettle\nstate\n")
         first.stdin.flush()
         self.assertEqual(json.loads([first.stdout.readline() for _ in range(3)][-1])["gems"], 130)

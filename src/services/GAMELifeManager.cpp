@@ -4,6 +4,7 @@
 
 #include "core/GAMESaveManage.h"
 #include "core/GAMEUtility.h"
+#include "core/Saturating.h"
 #include "data/Shorthands.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kStartingLives = 5;
 constexpr int kSecondsPerLife = 900;
+constexpr int kUnlimitedSeconds = 7200;
 constexpr int kLevelsWithoutTip = 9;
 
 /// A stored count that is out of range is put right in the store too.
@@ -122,6 +124,10 @@ std::string GAMELifeManager::getLifeCalculatingTimeStr() const {
 std::string GAMELifeManager::getUnlimitedLeftTimeStr() const {
     if (!_isUnlimitedLives) return {};
     return hoursText(kUnlimitedSeconds - GAMEUtility::getSecondsSince(_unlimitedStartTime));
+}
+
+int GAMELifeManager::getUnlimitedEndTime() const {
+    return _isUnlimitedLives ? saturatingAdd(_unlimitedStartTime, kUnlimitedSeconds) : 0;
 }
 
 bool GAMELifeManager::checkCanPushUnlimitedLivesTip() const {

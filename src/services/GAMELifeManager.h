@@ -9,7 +9,6 @@
 class GAMELifeManager final : public Service<GAMELifeManager> {
 public:
     static constexpr int kHighestMaximum = 9999;
-    static constexpr int kUnlimitedSeconds = 7200;
 
     void useLife(int count);
     void addLife(int count);
@@ -28,6 +27,8 @@ public:
     std::string getLifeCalculatingTimeStr() const;
     /// What is left of the unlimited lives, such as "1:59:07"; empty when they are off.
     std::string getUnlimitedLeftTimeStr() const;
+    /// When the unlimited lives end, in wall-clock seconds; 0 when they are off.
+    int getUnlimitedEndTime() const;
 
     bool checkCanPushUnlimitedLivesTip() const;
     void pushUnlimitedLivesTip();

@@ -47,21 +47,20 @@ LevelState readLevel(const GAMEWorld& world) {
 
 GameState readGameState() {
     const GAMELifeManager& lives = *GAMELifeManager::getInstance();
-    GameState state{
-        .input = engine::events().isInputEnabled(),
-        .help = GAMEHelpSystem::getInstance()->runningHelpId(),
-        .gold = GAMEDataManager::_dataCurrency->_goldsNum,
-        .gems = GAMEDataManager::_dataCurrency->_gemsNum,
-        .lives = lives._lifeNum,
-        .maxLives = lives._lifeMaxValue,
-        .unlimitedLives = lives._isUnlimitedLives,
-        .unlimitedUntil = lives._isUnlimitedLives ? lives._unlimitedStartTime + GAMELifeManager::kUnlimitedSeconds : 0,
-        .unlocked = GAMEDataManager::_dataLevel->_unlockLevel,
-        .stars = GAMEDataManager::_dataStar->_totalStars,
-        .freeSpins = GAMEBetSystem::getInstance()->_freePlayTimes,
-        .giftsTaken = {GAMEBuyDiscountSystem::getInstance()->_hasGotGiftPack,
-                       GAMEBuyDiscountSystem::getInstance()->_hasGotGiftGold},
-        .clock = GAMEUtility::getTimeSecondsNow()};
+    GameState state{.input = engine::events().isInputEnabled(),
+                    .help = GAMEHelpSystem::getInstance()->runningHelpId(),
+                    .gold = GAMEDataManager::_dataCurrency->_goldsNum,
+                    .gems = GAMEDataManager::_dataCurrency->_gemsNum,
+                    .lives = lives._lifeNum,
+                    .maxLives = lives._lifeMaxValue,
+                    .unlimitedLives = lives._isUnlimitedLives,
+                    .unlimitedUntil = lives.getUnlimitedEndTime(),
+                    .unlocked = GAMEDataManager::_dataLevel->_unlockLevel,
+                    .stars = GAMEDataManager::_dataStar->_totalStars,
+                    .freeSpins = GAMEBetSystem::getInstance()->_freePlayTimes,
+                    .giftsTaken = {GAMEBuyDiscountSystem::getInstance()->_hasGotGiftPack,
+                                   GAMEBuyDiscountSystem::getInstance()->_hasGotGiftGold},
+                    .clock = GAMEUtility::getTimeSecondsNow()};
     if (const GAMELayer* screen = currentScreen()) state.screen = classNameOf(*screen);
     for (const GAMELayerPopup* popup : GAMELayerPopup::layerPopupStack()) state.popups.push_back(classNameOf(*popup));
     for (const itemId id : kNeiBuItems)

@@ -16,8 +16,8 @@ TYPOGRAPHY = (
     (("fr",), 'sets a plain space before "!", "?", ":" or ";"', re.compile(r" [!?:;]")),
     (("zh", "ja"), 'has a half-width "!" or "?"', re.compile(r"[!?]")),
 )
-# What the code writes on labels beside the strings: figures, times and signs.
-COMPOSED = "".join(map(chr, range(ord(" "), ord("~") + 1)))
+# What the code writes on labels beside the strings: figures, times and signs, and the map's sign of unlimited lives.
+COMPOSED = "".join(map(chr, range(ord(" "), ord("~") + 1))) + "\u221e"
 # The engine's, for a label that gives none.
 DEFAULT_FONT_SIZE = 24
 # Labels that the game fills with one of several strings name the first in their node files.

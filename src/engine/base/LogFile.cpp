@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-/// Only the sink, which runs under the log's lock, and the making of a log file touch it.
+/// Only the holding sink, which runs under the log's lock, touches it, and then the log file that replaces that sink.
 std::vector<std::pair<LogPriority, std::string>> heldLines;
 
 void show(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
@@ -33,14 +33,15 @@ LogFile::LogFile(const std::filesystem::path& file, bool showsEveryLine) {
     if (_file) std::setvbuf(_file, nullptr, _IOLBF, BUFSIZ);
     showsEveryLine = showsEveryLine || !_file;
 
-    for (const auto& [priority, line] : std::exchange(heldLines, {})) {
-        if (_file) std::fprintf(_file, "%s\n", line.c_str());
-        if (showsEveryLine && priority != LogPriority::warning) show(line);
-    }
     setLogSink([this, showsEveryLine](LogPriority priority, std::string_view line) {
         if (_file) std::fprintf(_file, "%.*s\n", static_cast<int>(line.size()), line.data());
         if (showsEveryLine || priority == LogPriority::warning) show(line);
     });
+    // Now that the holding sink is gone, no thread adds to the held lines.
+    for (const auto& [priority, line] : std::exchange(heldLines, {})) {
+        if (_file) std::fprintf(_file, "%s\n", line.c_str());
+        if (showsEveryLine && priority != LogPriority::warning) show(line);
+    }
     if (!_file) {
         logWarning("cannot keep the log in %s: %s; it comes here whole", file.c_str(), std::strerror(openFault));
     }

@@ -34,8 +34,9 @@ install_packages() {
     if ((user == 0 && owner != 0)); then
         mapfile -t missing < <(missing_packages "${game_packages[@]}" "${test_packages[@]}" "${lint_packages[@]}")
         ((${#missing[@]} == 0)) || apt_install "${missing[@]}"
-        echo "${0##*/}: this checkout is $(stat --format %U .)'s, so root builds nothing in it: run $typed again as" \
-            "$(stat --format %U .)" >&2
+        local name
+        name=$(stat --format %U .)
+        echo "${0##*/}: this checkout is $name's, so root builds nothing in it: run $typed again as $name" >&2
         exit 1
     fi
 

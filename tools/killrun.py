@@ -2,6 +2,7 @@
 """Kills the game while it plays, at chosen points, starts it again on the same save, and checks its balances.
 
     tools/killrun.py build/release/bin/playtest --kills 1000 [--seed 1] [--jobs 3] [--round N] [--points P,...]
+                     [--full-disk SHARE] [--held-lock SHARE]
 
 A round plays at random, as the monkey does but one exchange at a time: spins of the wheel, the shops, store purchases
 answered late, failed, never or while the game is in the background, boosters chosen before a level and not played,
@@ -32,18 +33,33 @@ fresh start of A's save after each action must also show what A showed, with the
 were chosen while that popup was up given back, and after a purchase of one of the three largest packs, full lives that
 are unlimited.
 
+With --full-disk, so many of the rounds save on a small disk of their own (a tmpfs, mounted for the round and unmounted
+after it, also when the run is interrupted; that takes root), which a file fills up to the last page and which frees
+again, between two actions. With --held-lock, in so many of the rounds another program, a Python process with an SQLite
+connection, takes the save's write lock (BEGIN IMMEDIATE or EXCLUSIVE) between two actions and lets go some actions
+later; or it takes the lock just before a tap or a result of the host and lets go on its own 0.35, 0.6, 1.5 or 3 s
+later, during the game's wait for it or after. B meets the same trouble at the same lines as A, and its restart meets the
+trouble that was on at the kill. Then the save may lack what the game held, but only so far: after an action that the
+trouble touched, or one after it in which the game had no chance to write yet, a fresh start of A's save may show what
+a fresh start showed before the action, or all that the game held before it; never a mix, and always a purchase that the
+game has taken. Once an action without trouble has written to the store, gone to the background or run 600 frames, the
+save holds all that the game held. A shutdown writes all that the game held once the trouble is off, and a kill in the
+middle of an action may also leave what the game held before it.
+
 It prints where each kill fell and what the restart found, each fault with what repeats it, tables of the kills by the
-action and by the point, and a last line of JSON. A round that fails keeps its folders beside the build's data, in
-killrun.
+action, by the point and by the trouble, and a last line of JSON. A round that fails keeps its folders beside the
+build's data, in killrun.
 """
 
 import argparse
+import errno
 import json
 import os
 import random
 import re
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import threading
@@ -76,6 +92,34 @@ FADE_FRAMES = 60
 SPIN_FRAMES = 120
 # A result handed over in the background waits there for up to so many frames.
 AWAY_FRAMES = 60
+
+# The disk of a round that fills up: room for the save and its log, and little more.
+DISK_SIZE = "16m"
+FILLER = "filler"
+# The lines that the run itself plays between those of the game, on its disk or its save's lock: each is answered ok.
+FILL, FREE, HOLD, RELEASE = "!fill", "!free", "!hold", "!release"
+# Odds, at each action, that the trouble begins while it is off, or ends while it is on.
+TROUBLE_BEGINS, TROUBLE_ENDS = 0.2, 0.3
+# Odds that a command of a round with the lock is played while another program holds the lock for one of these spans
+# of seconds, which it lets go of on its own. The spans keep clear of the game's own waits.
+TIMED_HOLDS, HOLD_SECONDS = 0.15, (0.35, 0.6, 1.5, 3.0)
+HOLD_MODES = ("immediate", "exclusive")
+# The other program: it takes the lock of the file in that mode, says so, and lets go when its input ends, or after so
+# many seconds.
+HOLDER = """
+import select, sqlite3, sys
+connection = sqlite3.connect(sys.argv[1], timeout=300, isolation_level=None)
+connection.execute("BEGIN " + sys.argv[2])
+print("held", flush=True)
+select.select([sys.stdin], [], [], float(sys.argv[3]))
+connection.execute("ROLLBACK")
+"""
+# Odds that the game is left to run for a while, at an action while the trouble is off.
+WAITS = 0.15
+# Once the trouble is over, what the game holds is written within so many frames of its clock, or before it goes to
+# the background.
+RETRY_FRAMES = 600
+WAIT_FRAMES = 700
 
 BOOSTER_PRICES = (8000, 12000, 15000, 36000)
 # A gift that is taken but not marked as taken would be given again.
@@ -147,10 +191,18 @@ class Setup:
     work: Path
     # Where the kills may fall.
     points: frozenset = frozenset(POINTS)
+    # The shares of the rounds whose disk fills up, and whose save's lock another program holds.
+    full_disk: float = 0
+    held_lock: float = 0
 
     @property
     def levels(self):
         return self.work / "levels"
+
+    @property
+    def trouble_options(self):
+        return "".join(f" --{name} {share:g}" for name, share in (("full-disk", self.full_disk),
+                                                                   ("held-lock", self.held_lock)) if share)
 
     def command(self, save, clock, *options):
         return [self.playtest, "--save", save, "--clock", str(clock), "--data", self.levels, *options]
@@ -174,30 +226,167 @@ class Setup:
             (self.levels / f"level/level{number}.tmx").write_text(level, encoding="utf-8")
 
 
-class Game:
-    """A playtest process in script mode, on a save folder, at a wall clock, in an environment."""
+# The games and the holders of a lock under way, so that a run that is interrupted can end them.
+UNDER_WAY = set()
 
-    def __init__(self, setup, save, clock, log, environment=None):
+TROUBLES = ("no trouble", "full disk", "held lock")
+# The rows of the table of kills by trouble: each trouble, and its kills in actions that it was on in.
+TROUBLE_ROWS = ("no trouble", "full disk", "while full", "held lock", "while held")
+# The actions that only begin or end the trouble, where no kill falls.
+TROUBLE_KINDS = ("disk fills", "disk frees", "lock held", "lock let go")
+
+
+class Disk:
+    """Where the games of a round save, and the trouble that the round makes there: a small disk of its own that
+    fills up and frees again, or another program that holds the save's write lock, for a while or until let go."""
+
+    # What is mounted, so that a run that is interrupted can unmount it.
+    mounted = set()
+    mounting = threading.Lock()
+
+    def __init__(self, folder, trouble):
+        self.folder, self.trouble = folder, trouble
+        self.holder = None
+        self.letting_go = None
+
+    def __enter__(self):
+        self.folder.mkdir(parents=True, exist_ok=True)
+        if self.trouble == "full disk":
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={DISK_SIZE},mode=0755", "tmpfs", self.folder],
+                           check=True)
+            with Disk.mounting:
+                Disk.mounted.add(self.folder)
+        return self
+
+    def __exit__(self, *_):
+        self.clear()
+        if self.folder in Disk.mounted:
+            Disk.unmount(self.folder)
+
+    @staticmethod
+    def unmount(folder):
+        # Lazily, so that a game that an interrupt has not yet reaped cannot keep it.
+        if os.path.ismount(folder):
+            subprocess.run(["umount", "--lazy", folder], check=False)
+        with Disk.mounting:
+            Disk.mounted.discard(folder)
+
+    @property
+    def troubled(self):
+        return (self.folder / FILLER).exists() or self.holder is not None
+
+    def play(self, line, save):
+        """Plays one of the run's own lines, on the game's save folder; a hold for so many seconds lets go on its own,
+        and `wait` waits for that."""
+        words = line.split()
+        if words[0] == FILL:
+            self.fill()
+        elif words[0] == FREE:
+            (self.folder / FILLER).unlink(missing_ok=True)
+        elif words[0] == HOLD:
+            self.hold(save, *words[1:])
+        elif words[0] == RELEASE:
+            self.release()
+
+    def fill(self):
+        """Writes until not a page is left."""
+        fd = os.open(self.folder / FILLER, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o644)
+        try:
+            for size in (1 << 20, 4096, 1):
+                chunk = bytes(size)
+                try:
+                    while os.write(fd, chunk):
+                        pass
+                except OSError as error:
+                    if error.errno != errno.ENOSPC:
+                        raise
+        finally:
+            os.close(fd)
+
+    def hold(self, save, mode, seconds=None):
+        """Another program that takes the save's write lock, and lets go when told, or after so many seconds. It has to
+        be a process of its own: the locks of a process on a file go whenever it closes that file, as a copy does."""
+        self.holder = subprocess.Popen([sys.executable, "-c", HOLDER, save / STORE, mode, seconds or str(HANG_SECONDS)],
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        UNDER_WAY.add(self.holder)
+        if self.holder.stdout.readline() != "held\n":
+            raise RuntimeError(f"no lock on {save / STORE}")
+        if seconds is not None:
+            self.letting_go = self.holder
+
+    def wait(self):
+        """Until a hold of so many seconds has ended."""
+        if self.letting_go:
+            self.letting_go.wait()
+            UNDER_WAY.discard(self.letting_go)
+            self.letting_go = None
+            self.holder = None
+
+    def release(self):
+        if self.holder is not None:
+            self.holder.stdin.close()
+            self.holder.wait()
+            UNDER_WAY.discard(self.holder)
+            self.holder = None
+        self.letting_go = None
+
+    def clear(self):
+        self.release()
+        (self.folder / FILLER).unlink(missing_ok=True)
+
+
+class Game:
+    """A playtest process in script mode, on a save folder, at a wall clock, in an environment; with a disk, it also
+    plays the run's own lines on that disk."""
+
+    def __init__(self, setup, save, clock, log, environment=None, disk=None):
+        self.save, self.disk = save, disk
         with open(log, "a", encoding="utf-8") as errors:
             self.process = subprocess.Popen(setup.command(save, clock), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                             stderr=errors, text=True, bufsize=1, env=environment)
+        UNDER_WAY.add(self.process)
 
     def run(self, lines):
         """The answers, or None when the game has died or hangs."""
+        if self.disk and any(line.startswith("!") for line in lines):
+            return self.run_with_disk(lines)
         watchdog = threading.Timer(HANG_SECONDS, self.process.kill)
         watchdog.start()
         try:
             self.process.stdin.write("".join(line + "\n" for line in lines))
             self.process.stdin.flush()
             answers = [self.process.stdout.readline() for _ in lines]
+            if self.disk:
+                self.disk.wait()
             return [json.loads(answer) for answer in answers] if all(answers) else None
         except (BrokenPipeError, json.JSONDecodeError):
             return None
         finally:
             watchdog.cancel()
 
+    def run_with_disk(self, lines):
+        """One line at a time, each of the run's own played on the disk; a hold that lets go on its own lasts over the
+        game's next line, and the line after it waits for its end."""
+        answers = []
+        for line in lines:
+            if line.startswith("!"):
+                self.disk.play(line, self.save)
+                answers.append({"ok": True})
+                continue
+            answer = self.run([line])
+            if answer is None:
+                return None
+            answers += answer
+        return answers
+
     def kill_within(self, lines, delay):
         """Sends the lines and kills the game that much later."""
+        if self.disk and any(line.startswith("!") for line in lines):
+            killer = threading.Timer(delay, self.process.kill)
+            killer.start()
+            self.run(lines)
+            killer.join()
+            return self.kill()
         self.process.stdin.write("".join(line + "\n" for line in lines))
         self.process.stdin.flush()
         time.sleep(delay)
@@ -205,17 +394,21 @@ class Game:
 
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
-        self.process.wait()
+        self.wait()
+
+    def wait(self):
+        UNDER_WAY.discard(self.process)
+        return self.process.wait()
 
     def was_killed(self):
-        return self.process.wait() == -signal.SIGKILL
+        return self.wait() == -signal.SIGKILL
 
     def close(self):
         """The end of input, after which the game shuts down as it does for a player: True when it has."""
         self.process.stdin.close()
         self.process.stdout.read()
         # A command that failed harmlessly, a tap of what is not in sight, leaves 1.
-        return self.process.wait() in (0, 1)
+        return self.wait() in (0, 1)
 
 
 class PointLog:
@@ -246,7 +439,7 @@ def fresh_start(setup, save, clock, log):
     if answers:
         game.close()
     else:
-        game.process.wait()
+        game.wait()
     return answers[1] if answers and answers[0]["ok"] else None
 
 
@@ -272,6 +465,20 @@ def promised(state, product, clock):
     if product in UNLIMITED_PACKS:
         given.update(lives=state["maxLives"], unlimitedLives=True, unlimitedUntil=clock + UNLIMITED_SECONDS)
     return given
+
+
+def carried(found, state, since, clock):
+    """What the found balances stand for, as the state that the game held a little earlier: lives refilled since then,
+    a free spin that has come with time, unlimited lives that have ended."""
+    seen = dict(found)
+    refills = (clock - since) // LIFE_SECONDS + 1
+    if state["lives"] <= found["lives"] <= min(state["maxLives"], state["lives"] + refills):
+        seen["lives"] = state["lives"]
+    if found["freeSpins"] >= state["freeSpins"]:
+        seen["freeSpins"] = state["freeSpins"]
+    if state["unlimitedLives"] and state["unlimitedUntil"] <= clock and not found["unlimitedLives"]:
+        seen.update(unlimitedLives=True, unlimitedUntil=state["unlimitedUntil"])
+    return seen
 
 
 def is_fresh(state):
@@ -324,6 +531,11 @@ class Action:
     @property
     def lines(self):
         return [*self.commands, "settle", "calls", "state"]
+
+    @property
+    def game_commands(self):
+        """The commands less the run's own lines."""
+        return [line for line in self.commands if not line.startswith("!")]
 
     @property
     def result(self):
@@ -383,6 +595,11 @@ class Played:
     won_spin: list = field(default_factory=list)
     # The clock has gone back in the game, so that a free spin that came with time may be missing at a fresh start.
     went_back: list = field(default_factory=list)
+    # The trouble of the round was on in the action, or began or ended in it.
+    troubled: list = field(default_factory=list)
+    # The save must hold all that the game held after the action: nothing troubled it, and the game has written since
+    # the trouble ended, gone to the background, or had the time to write again.
+    saved: list = field(default_factory=list)
 
     def state(self, index):
         return self.answers[index][-1]
@@ -412,10 +629,21 @@ class Round:
         self.folder = setup.work / f"round-{number}"
         self.log = self.folder / "log"
         self.start = self.rng.choice(STARTS)
+        # The trouble draws apart, so that a round without it plays as it always has.
+        self.trouble_rng = random.Random(f"{seed} {number} trouble")
+        roll = self.trouble_rng.random()
+        self.trouble = ("full disk" if roll < setup.full_disk else
+                        "held lock" if roll < setup.full_disk + setup.held_lock else "no trouble")
+        self.disk = Disk(setup.work / f"disks/round-{number}", self.trouble)
+        # Where the games save: on the small disk when it is one that fills up.
+        self.live = self.disk.folder if self.trouble == "full disk" else self.folder
+        self.clean_frames = 0
         self.played = Played()
         self.kills = []
         self.faults = []
         self.outcomes = Counter()
+        # By the rows of the trouble and where the restart found the game.
+        self.trouble_outcomes = Counter()
         self.refs = {}
         self.restart_losses = set()
 
@@ -427,24 +655,53 @@ class Round:
         self.folder.mkdir(parents=True)
         subprocess.run(self.setup.command(self.folder / "start", START_CLOCK, *self.start), input="settle\n",
                        capture_output=True, text=True, check=True)
-        copy_save(self.folder / "start", self.folder / "a")
+        copy_save(self.folder / "start", self.live / "a")
         points = PointLog(self.folder / "points")
-        game = Game(self.setup, self.folder / "a", START_CLOCK, self.log, self.setup.environment(log=points.file.name))
+        game = Game(self.setup, self.live / "a", START_CLOCK, self.log, self.setup.environment(log=points.file.name),
+                    self.disk)
         asked = []
         # Each round draws its own boards and wheel prizes.
         action = Action("start", [f"seed {self.rng.randrange(1, 2**31)}"])
         for index in range(actions + 1):
             self.play_action(game, points, action)
-            copy_save(self.folder / "a", self.snapshot(index))
+            copy_save(self.live / "a", self.snapshot(index))
             self.follow_spins(index)
             asked += [call[1] for call in self.played.answers[-1][-2]["calls"] if call[0] == "buyItem"]
-            action = choose(self.played.state(index), asked, self.rng)
+            action = self.trouble_action() or self.held_over(choose(self.played.state(index), asked, self.rng))
         game.close()
         points.close()
+        self.disk.clear()
+        if self.live != self.folder:
+            shutil.move(self.live / "a", self.folder / "a")
+
+    def trouble_action(self):
+        """In a round with trouble, now and then the trouble begins or ends in place of an action of the game; and
+        while it is off, the game is now and then left to run for a while."""
+        rng, on = self.trouble_rng, self.disk.troubled
+        if self.trouble == "no trouble":
+            return None
+        if rng.random() >= (TROUBLE_ENDS if on else TROUBLE_BEGINS):
+            return Action("wait", [f"frames {WAIT_FRAMES}"]) if not on and rng.random() < WAITS else None
+        if self.trouble == "full disk":
+            return Action("disk frees", [FREE]) if on else Action("disk fills", [FILL])
+        return Action("lock let go", [RELEASE]) if on else Action("lock held", [f"{HOLD} {rng.choice(HOLD_MODES)}"])
+
+    def held_over(self, action):
+        """In a round with the lock, now and then a tap or a result of the host comes while another program holds the
+        lock for a span of seconds."""
+        first = next((number for number, line in enumerate(action.commands) if line.startswith(("tap ", "native "))),
+                     None)
+        if self.trouble != "held lock" or self.disk.troubled or first is None:
+            return action
+        if self.trouble_rng.random() >= TIMED_HOLDS:
+            return action
+        hold = f"{HOLD} {self.trouble_rng.choice(HOLD_MODES)} {self.trouble_rng.choice(HOLD_SECONDS)}"
+        return Action(action.kind, [*action.commands[:first], hold, *action.commands[first:]])
 
     def play_action(self, game, points, action):
         """Plays the action one line at a time, so that each commit and write is known by its line."""
         began, answers, commits, writes = time.monotonic(), [], [], []
+        troubled = self.disk.troubled or any(line.startswith("!") for line in action.commands)
         for line, command in enumerate(action.lines):
             answer = game.run([command])
             if answer is None:
@@ -460,13 +717,20 @@ class Round:
         self.played.answers.append(answers)
         self.played.commits.append(commits)
         self.played.writes.append(writes)
+        frames = sum(answer.get("frames", 0) for answer in answers)
+        frames += sum(int(line.split()[1]) for line in action.commands if line.startswith("frames "))
+        self.clean_frames = 0 if troubled else self.clean_frames + frames
+        self.played.troubled.append(troubled)
+        self.played.saved.append(not troubled and (bool(commits) or "background" in action.commands
+                                                   or self.clean_frames >= RETRY_FRAMES))
 
     def follow_spins(self, index):
         """Notes after the action whether a free spin won on the wheel is owed, and whether the clock has gone back."""
         action, played = self.played.actions[index], self.played
         won = index > 0 and played.won_spin[-1]
         # The prize popup may take the tap, so only the wheel's turning tells that it was spun.
-        if index > 0 and action.kind == "wheel" and played.answers[index][1]["frames"] >= SPIN_FRAMES:
+        spun = index > 0 and played.answers[index][len(action.commands)].get("frames", 0) >= SPIN_FRAMES
+        if action.kind == "wheel" and spun:
             won = played.state(index)["freeSpins"] > 0 and not self.came_with_time(index)
         played.won_spin.append(won)
         went_back = any(line.startswith("clock -") for line in action.commands)
@@ -475,7 +739,7 @@ class Round:
     def came_with_time(self, index):
         """Whether the free spin shown after a spin of the wheel may have come with time rather than as its prize. A
         free spin starts the wait for the next one; after a paid one, the save from before it tells."""
-        if self.played.actions[index].commands != ["tap btn_spin_gem"]:
+        if self.played.actions[index].game_commands != ["tap btn_spin_gem"]:
             return False
         before = self.reference(index - 1, self.played.state(index)["clock"])
         return before is None or before["freeSpins"] > 0
@@ -515,11 +779,13 @@ class Round:
         """The action releases the play button of the pre-level popup, and the level comes."""
         before, after = self.played.state(index - 1), self.played.state(index)
         return (top(before) == "GAMELayerSelectReady" and after["screen"] == "GAMELayerPlay"
-                and self.played.actions[index].commands == ["tap btn_play"])
+                and self.played.actions[index].game_commands == ["tap btn_play"])
 
     def points_of(self, index):
         """The points that the action offers, with their weights."""
         action, played = self.played.actions[index], self.played
+        if action.kind in TROUBLE_KINDS:
+            return {}
         points = {"instant": 4, "shutdown": 1, "earlier clock": 1 + 3 * played.won_spin[index],
                   "commit": 2 * bool(played.commits[index]), "write": 2 * bool(played.writes[index]),
                   "fade": 8 * self.starts_level(index),
@@ -555,7 +821,9 @@ class Round:
             return self.handover_kill(index, point)
         if point == "fade":
             frames = self.rng.randrange(FADE_FRAMES)
-            return Kill(index, point, f"{frames} frames after the release", lines=["tap btn_play", f"frames {frames}"])
+            held = [line for line in action.commands[:1] if line.startswith(HOLD)]
+            return Kill(index, point, f"{frames} frames after the release",
+                        lines=[*held, "tap btn_play", f"frames {frames}"])
         if point == "shutdown" and action.result is not None and self.rng.random() < 0.5:
             kill = self.handover_kill(index, self.rng.choice(["handover", "handover away"]))
             return Kill(index, point, kill.how.replace("killed", "shut down"), lines=kill.lines, on_result=True)
@@ -590,11 +858,20 @@ class Round:
     # The kills
 
     def kill(self, number, kill):
-        """Replays up to that action on a copy of the start, ends the game within it, and checks the restart."""
-        save = self.folder / f"b{number}"
+        """Replays up to that action on a copy of the start, ends the game within it, and checks the restart, which
+        meets the trouble that the kill left; then the trouble ends, and the save leaves the small disk."""
+        save = self.live / f"b{number}"
+        try:
+            self.cut_short(save, kill)
+        finally:
+            self.disk.clear()
+            if self.live != self.folder and save.exists():
+                shutil.move(save, self.folder / save.name)
+
+    def cut_short(self, save, kill):
         copy_save(self.folder / "start", save)
         point = {kill.point: kill.number} if kill.point in ("commit", "write") else {}
-        victim = Game(self.setup, save, START_CLOCK, self.log, self.setup.environment(**point))
+        victim = Game(self.setup, save, START_CLOCK, self.log, self.setup.environment(**point), self.disk)
         for earlier in range(kill.index):
             answers = victim.run(self.played.actions[earlier].lines)
             if answers != self.played.answers[earlier]:
@@ -602,6 +879,7 @@ class Round:
                 return self.fault(f"action {earlier}", "the replay went another way than the first game", kill)
         if not self.end(victim, kill):
             return self.fault(f"action {kill.index}", f"the game does not end as planned, {kill.how}", kill)
+        troubled = self.disk.troubled
 
         clock = self.played.state(kill.index)["clock"]
         restarted = fresh_start(self.setup, save, clock - kill.setback, self.log)
@@ -609,7 +887,7 @@ class Round:
         before, after = self.reference(kill.index - 1, clock), self.reference(kill.index, clock)
         if restarted is None or before is None or after is None:
             return self.fault(f"action {kill.index}", "the game does not start again", kill)
-        self.judge(kill, balances(restarted), balances(before), balances(after), clock)
+        self.judge(kill, balances(restarted), balances(before), balances(after), clock, troubled)
         if kill.point in STARTED_TWICE:
             again = fresh_start(self.setup, save, clock, self.log)
             if again is not None and balances(again) != balances(restarted):
@@ -637,27 +915,49 @@ class Round:
         victim.kill()
         return as_planned
 
-    def judge(self, kill, found, before, after, clock):
-        """Where the restart found the game, and whether that is allowed at the kill's point."""
+    def judge(self, kill, found, before, after, clock, troubled=False):
+        """Where the restart found the game, and whether that is allowed at the kill's point; `troubled` when the
+        trouble was on as the game ended."""
         action = self.played.actions[kill.index]
         credited = promised(before, action.purchase, clock)
         states = {"before": before, "after": after, "credited": credited}
+        if self.trouble != "no trouble":
+            # What the game held, which its save may lack while the trouble lasts.
+            held_before = account(self.played.state(kill.index - 1))
+            states.update({"held before": held_before, "held": account(self.played.state(kill.index)),
+                           "held credited": promised(held_before, action.purchase, clock)})
         if kill.setback:
             allowed, found = ["after"], self.at_later_clock(kill, found, after)
         else:
-            allowed = self.allowed(kill, credited != before)
-        kill.found = next((name for name, state in states.items() if found == state), "neither")
+            allowed = self.allowed(kill, credited != before, troubled)
+        kill.found = next((HELD.get(name, name) for name, state in states.items() if found == state), "neither")
         if kill.found == "before" and before == after:
             kill.found = "either"
         self.outcomes[action.kind, kill.point, kill.found] += 1
+        self.trouble_outcomes.update((row, kill.found) for row in self.trouble_rows(kill.index))
         if not any(found == states[name] for name in allowed):
             told = "; ".join(f"{differences(found, states[name])} {name}" for name in allowed)
             self.fault(f"action {kill.index}", f"{kill.point}: a restart leaves {told}", kill)
         if is_fresh(found) and not is_fresh(before) and not is_fresh(after):
             self.fault(f"action {kill.index}", "a kill brings back a fresh install", kill)
 
-    def allowed(self, kill, pays):
-        """The states that a restart may show after a kill at that point; `pays` when the action's purchase gives."""
+    def allowed(self, kill, pays, troubled):
+        """The states that a restart may show after a kill at that point; `pays` when the action's purchase gives,
+        `troubled` when the trouble was on as the game ended."""
+        allowed = self.allowed_untroubled(kill, pays)
+        if self.trouble == "no trouble":
+            return allowed
+        # Once the trouble is off, a shutdown writes all that the game holds, and else it can write nothing.
+        if kill.point in ("shutdown", "quit"):
+            return allowed if troubled else [next(held for held, name in HELD.items() if name == state)
+                                             for state in allowed]
+        # A kill loses what the game holds, but a write within the action may have stored what it held before it.
+        if kill.point in ("instant", "commit", "write", "fade"):
+            return [*allowed, "held before"]
+        return allowed
+
+    def allowed_untroubled(self, kill, pays):
+        """The states that a restart may show after a kill at that point when nothing troubles the save."""
         action = self.played.actions[kill.index]
         if kill.on_result:
             return ["credited" if pays else "before"]
@@ -689,31 +989,59 @@ class Round:
         if started is None:
             return self.fault(f"action {index}", "the game does not start again")
         found = balances(started)
-        product = self.played.actions[index].purchase
+        product = self.taken(index)
         if product in UNLIMITED_PACKS and not (found["unlimitedLives"] and found["lives"] == found["maxLives"]):
             self.fault(f"action {index}", f"a purchase of {product} leaves the lives limited")
         # Once the clock has gone back, a free spin that came with time may come later to a fresh start.
         if self.played.went_back[index] and not self.played.won_spin[index]:
             found["freeSpins"] = max(found["freeSpins"], owed["freeSpins"])
-        if found != owed:
+        if found != owed and not self.lags(index, found):
             # The same loss stays on through the actions that follow, and is told once.
             names = tuple(name for name in BALANCES if found[name] != owed[name])
             if names not in self.restart_losses:
                 self.restart_losses.add(names)
                 self.fault(f"action {index}", f"a restart alone leaves {differences(found, owed)}")
 
+    def lags(self, index, found):
+        """Whether, in a round with trouble, the save may lack what the game held after that action. Until the game has
+        had the chance to write again, it may hold what a fresh start showed before the action, or all that the game
+        held before it; but it always holds a purchase that the game has taken, and is never a mix of them."""
+        if self.trouble == "no trouble" or self.played.saved[index]:
+            return False
+        before, clock = self.played.state(index - 1), self.played.state(index)["clock"]
+        shown = self.reference(index - 1, clock)
+        if shown is None:
+            return False
+        if product := self.taken(index):
+            return found == promised(balances(shown), product, clock)
+        return found == balances(shown) or carried(found, account(before), before["clock"], clock) == account(before)
+
+    def trouble_rows(self, index):
+        """The rows of the trouble tables that count what happened in the action: the round's trouble, and the
+        trouble while it was on."""
+        on = self.trouble != "no trouble" and self.played.troubled[index]
+        return [self.trouble, *([TROUBLE_ROWS[TROUBLE_ROWS.index(self.trouble) + 1]] if on else [])]
+
+    def taken(self, index):
+        """The product of the purchase that the host hands over in the action, if the game has taken it."""
+        action = self.played.actions[index]
+        if action.purchase is None:
+            return None
+        return action.purchase if self.played.answers[index][action.result].get("taken", True) else None
+
     def run(self, cutoff):
         """Plays the round and its kills, unless a round before it has finished the run."""
         try:
-            self.play(self.rng.randint(*ACTIONS_PER_ROUND))
-            for index in range(1, len(self.played.actions)):
-                self.restart(index)
-            self.plan()
-            for number, kill in enumerate(self.kills):
-                if self.number > cutoff.last:
-                    break
-                self.kill(number, kill)
-        except (RuntimeError, subprocess.CalledProcessError) as error:
+            with self.disk:
+                self.play(self.rng.randint(*ACTIONS_PER_ROUND))
+                for index in range(1, len(self.played.actions)):
+                    self.restart(index)
+                self.plan()
+                for number, kill in enumerate(self.kills):
+                    if self.number > cutoff.last:
+                        break
+                    self.kill(number, kill)
+        except (RuntimeError, subprocess.CalledProcessError, sqlite3.Error) as error:
             self.fault("the first game", str(error))
         if not self.faults:
             shutil.rmtree(self.folder)
@@ -733,11 +1061,13 @@ class Round:
             told.add((where, what))
             index = int(where.split()[-1]) if where.startswith("action") else len(self.played.actions) - 1
             kind = self.played.actions[index].kind if index < len(self.played.actions) else ""
-            lines.append(f"fault in round {self.number} of seed {self.seed}, {where} ({kind}): {what}")
+            trouble = "" if self.trouble == "no trouble" else f", {self.trouble}"
+            lines.append(f"fault in round {self.number} of seed {self.seed}{trouble}, {where} ({kind}): {what}")
             if kill:
                 lines.append(f"    {kill.point}: {kill.how}")
             lines.append(f"    start: playtest --clock {START_CLOCK} {' '.join(self.start)}; "
-                         f"again: tools/killrun.py PLAYTEST --seed {self.seed} --round {self.number}")
+                         f"again: tools/killrun.py PLAYTEST --seed {self.seed} --round {self.number}"
+                         f"{self.setup.trouble_options}")
             for number, action in enumerate(self.played.actions[1:index + 1], 1):
                 lines.append(f"    {number:3} {'; '.join(action.commands):40} -> {brief(self.played.state(number))}")
         return lines
@@ -750,6 +1080,8 @@ def brief(state):
 
 
 OUTCOMES = ("before", "after", "either", "credited", "neither")
+# In a round with trouble, the states that the game held, and the outcomes that they count as.
+HELD = {"held before": "before", "held": "after", "held credited": "credited"}
 
 
 def print_table(title, counts, rows, column, figures):
@@ -784,20 +1116,24 @@ def play_rounds(setup, seed, kills, jobs, numbers):
 
 
 def count_faults(done):
-    """The faults by the point of the kill that first showed each in its round."""
-    faults = Counter()
+    """The faults by the point of the kill that first showed each in its round, and by the rows of the trouble."""
+    faults, troubled = Counter(), Counter()
     for finished in done:
         first = {}
         for where, what, kill in finished.faults:
-            first.setdefault((where, what), kill.point if kill else "restart alone")
-        faults.update(first.values())
-    return faults
+            first.setdefault((where, what), kill)
+        faults.update(kill.point if kill else "restart alone" for kill in first.values())
+        for (where, _), kill in first.items():
+            index = kill.index if kill else int(where.split()[-1]) if where.startswith("action") else 0
+            troubled.update(finished.trouble_rows(min(index, len(finished.played.troubled) - 1)))
+    return faults, troubled
 
 
-def print_summary(done, faults, seconds):
-    outcomes, played = Counter(), Counter()
+def print_summary(done, faults, troubled, seconds):
+    outcomes, played, by_trouble = Counter(), Counter(), Counter()
     for finished in done:
         outcomes += finished.outcomes
+        by_trouble += finished.trouble_outcomes
         played.update(action.kind for action in finished.played.actions[1:])
     by_action, by_point = Counter(), Counter()
     for (kind, point, found), count in outcomes.items():
@@ -805,6 +1141,8 @@ def print_summary(done, faults, seconds):
         by_point[point, found] += count
     print_table("killed in", by_action, sorted(played, key=lambda kind: -played[kind]), "played", played)
     print_table("killed at", by_point, (*POINTS, "restart alone"), "faults", faults)
+    if any(finished.trouble != "no trouble" for finished in done):
+        print_table("killed with", by_trouble, TROUBLE_ROWS, "faults", troubled)
 
     kills = sum(outcomes.values())
     print(f"{kills} kills in {len(done)} rounds of {sum(played.values())} actions, {seconds:.0f} s; "
@@ -813,7 +1151,10 @@ def print_summary(done, faults, seconds):
     totals = {outcome: sum(count for (*_, found), count in outcomes.items() if found == outcome)
               for outcome in OUTCOMES}
     print(json.dumps({"kills": kills, "faults": faults.total(), "rounds": len(done), "actions": sum(played.values()),
-                      **totals, "points": points, "faultsAt": dict(faults)}, separators=(",", ":")))
+                      **totals, "points": points, "faultsAt": dict(faults),
+                      "trouble": {row: sum(count for (name, _), count in by_trouble.items() if name == row)
+                                  for row in TROUBLE_ROWS},
+                      "faultsWith": dict(troubled)}, separators=(",", ":")))
 
 
 def main():
@@ -825,12 +1166,24 @@ def main():
     parser.add_argument("--round", type=int, help="plays that round alone, with all its kills")
     parser.add_argument("--points", type=lambda names: frozenset(names.split(",")), default=frozenset(POINTS),
                         help="kills only at these points, split by commas, such as write or commit,write")
+    parser.add_argument("--full-disk", type=float, default=0, metavar="SHARE",
+                        help="so many of the rounds save on a small disk of their own that fills up and frees again; "
+                             "mounting it takes root")
+    parser.add_argument("--held-lock", type=float, default=0, metavar="SHARE",
+                        help="in so many of the rounds another program holds the save's write lock now and then")
     arguments = parser.parse_args()
     if arguments.points - set(POINTS):
         parser.error(f"--points takes some of {', '.join(POINTS)}")
+    if min(arguments.full_disk, arguments.held_lock) < 0 or arguments.full_disk + arguments.held_lock > 1:
+        parser.error("--full-disk and --held-lock are shares of the rounds, which together make at most 1")
+    if arguments.full_disk and os.geteuid() != 0:
+        parser.error("--full-disk mounts a disk for each round, which takes root")
     playtest = arguments.playtest.resolve()
-    setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}", arguments.points)
+    setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}", arguments.points, arguments.full_disk,
+                  arguments.held_lock)
     setup.write_short_levels()
+    for interrupt in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(interrupt, stop)
 
     began = time.monotonic()
     numbers = [arguments.round] if arguments.round is not None else range(sys.maxsize)
@@ -838,13 +1191,23 @@ def main():
     for finished in done:
         for line in finished.report():
             print(line)
-    faults = count_faults(done)
+    faults, troubled = count_faults(done)
     if faults:
         print(f"The rounds that failed are kept in {setup.work}")
     else:
         shutil.rmtree(setup.work)
-    print_summary(done, faults, time.monotonic() - began)
+    print_summary(done, faults, troubled, time.monotonic() - began)
     return 1 if faults else 0
+
+
+def stop(number, _):
+    """An interrupted run ends the games that it has started and unmounts its disks before it goes."""
+    for process in list(UNDER_WAY):
+        if process.poll() is None:
+            process.kill()
+    for folder in list(Disk.mounted):
+        Disk.unmount(folder)
+    os._exit(128 + number)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ _LEVEL_ROOM = 180
 # The badge of the new game's icon is set as small as the English word once was, and grows for a longer word, as its
 # tile does.
 _BADGE_SIZE = 36
-_BADGE_ROOM = 168
+_BADGE_ROOM = 172
 _MARGIN = 7
 _EDGE = "#8a1c50"
 

@@ -37,7 +37,7 @@ struct Runtime::Systems {
         : platform(machine),
           host(loader),
           dataFiles(folders.data),
-          saveLock(folders.save),
+          saveLock(folders.save, SettingsStore::kFileName),
           settings(folders.save),
           fonts(machine.language()) {}
 

@@ -133,13 +133,8 @@ bool SettingsStore::writeHeld() {
 
 bool SettingsStore::reopenFile() {
     if (!_holdsTheSave) return false;
-    bool isOpen = false;
-    {
-        // The old connection lets go of its log before another thread can open the file at the path.
-        const std::scoped_lock lock(keepingMutex);
-        _database = std::make_unique<SettingsDatabase>();
-        isOpen = _database->open(_file) && (_database->isSound() || !_database->isUnreadable());
-    }
+    _database = std::make_unique<SettingsDatabase>();
+    const bool isOpen = _database->open(_file) && (_database->isSound() || !_database->isUnreadable());
     if (!isOpen && _database->isUnreadable()) replaceUnreadableFile();
     if (!isWritable()) return false;
     logLine("%s: opened again; all that the game holds is stored", _file.c_str());

@@ -102,7 +102,7 @@ private:
     void tell(Trouble trouble);
 
     std::filesystem::path _file;
-    /// Null while there is no file to write to.
+    /// Null, or not open, while there is no file to write to.
     std::unique_ptr<SettingsDatabase> _database;
     /// Everything is read when the store is opened, so no later damage to the file loses a value.
     std::map<std::string, std::string> _entries;

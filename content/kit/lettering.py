@@ -9,16 +9,24 @@ from kit.typefaces import face_for, text_width
 _CAP_HEIGHT = 0.71
 
 
+def set_size(text, size, max_width=None, language=None):
+    """The size at which `lettering` sets the text: shrunk to `max_width`."""
+    return size * min(1, max_width / text_width(text, size, language)) if max_width else size
+
+
+def baseline(size):
+    """Below the origin, so that capitals stand centred on it."""
+    return size * _CAP_HEIGHT / 2
+
+
 def lettering(text, size, fill=WHITE, outlines=(), max_width=None, language=None):
     """One line centred on the origin, shrunk to `max_width`, in the face that the language sets it in. `outlines` are
     (colour, width) pairs, widest first."""
-    if max_width:
-        size *= min(1, max_width / text_width(text, size, language))
+    size = set_size(text, size, max_width, language)
     face = face_for(text, language)
 
     def layer(paint, stroke_width):
-        baseline = size * _CAP_HEIGHT / 2
-        return element("text", escape(text), y=baseline, fill=paint, stroke=paint, stroke_width=stroke_width)
+        return element("text", escape(text), y=baseline(size), fill=paint, stroke=paint, stroke_width=stroke_width)
 
     return group(
         *(layer(colour, 2 * width) for colour, width in outlines),

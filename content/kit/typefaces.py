@@ -34,6 +34,9 @@ OWN_FACES = {
     "ko": Typeface("Noto Sans CJK KR"),
     "zh": Typeface("Noto Sans CJK SC"),
 }
+# Those whose own face also sets the marks of the punctuation block that the Latin face has, such as their ellipsis,
+# which lies mid-height; Korean writes them as Latin does.
+OWN_PUNCTUATION = ("ja", "zh")
 # The engine looks for the faces here.
 LATIN_PATH = "fonts/ariblk.ttf"
 _MEASURING_SIZE = 100
@@ -67,6 +70,12 @@ def _measuring_font(face):
 
 def text_width(text, size, language=None):
     return _measuring_font(face_for(text, language)).getlength(text) * size / _MEASURING_SIZE
+
+
+def ink_box(text, size, language=None):
+    """(left, top, right, bottom) of what the letters cover, from the start of their baseline, y pointing down."""
+    box = _measuring_font(face_for(text, language)).getbbox(text, anchor="ls")
+    return tuple(each * size / _MEASURING_SIZE for each in box)
 
 
 def own_face_subset(language):

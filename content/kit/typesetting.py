@@ -5,15 +5,21 @@ lines end where the engine ends them however close a word comes to the edge of i
 import ctypes
 import ctypes.util
 import functools
+import re
 from dataclasses import dataclass
+from pathlib import Path
 
-from kit.typefaces import LATIN, OWN_FACES, font_file
+from kit.typefaces import LATIN, OWN_FACES, OWN_PUNCTUATION, font_file
 from pipeline.errors import ContentError
 
 # Where a line may end, character for character as the engine has it.
 _NEVER_FIRST = "!%),.:;?]}»…、。，．！？：；）」』】》〉”’％・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ"
 _NEVER_LAST = "([{«¡¿（「『【《〈“‘"
 _WITHOUT_SPACES = (("\u2e80", "\u30ff"), ("\u3400", "\u9fff"), ("\uff00", "\uff9f"))
+# Dashes, quotation marks, the ellipsis and their like, which some languages set in their own face.
+_GENERAL_PUNCTUATION = ("\u2010", "\u205e")
+# The engine's table of the words that stay with the next.
+_BOUND_WORDS = Path(__file__).resolve().parents[2] / "src" / "engine" / "text" / "BoundWords.def"
 # The engine's, so that widths are rounded alike.
 _MEASURING_SIZE = 256
 _HINTING_NONE = 3
@@ -46,6 +52,22 @@ def _may_break_between(before, after):
     return written_without_spaces(before) or written_without_spaces(after) or (before == "-" and after >= "A")
 
 
+@functools.cache
+def bound_words():
+    """{language: the words that never end a line in it}, as the engine's table lists them."""
+    table = {}
+    for language, words in re.findall(r'^BOUND_WORDS\(\w+, "(\w+)", "([^"]*)"\)', _BOUND_WORDS.read_text("utf-8"),
+                                      re.MULTILINE):
+        table.setdefault(language, set()).update(words.split())
+    return table
+
+
+def _is_bound(word, language):
+    """Whatever opening marks stand before it. Of words that no-break spaces join, the last is the one that would end
+    the line. The table's words are in small letters."""
+    return word.rsplit("\u00a0", 1)[-1].lstrip(_NEVER_LAST).lower() in bound_words().get(language, ())
+
+
 def _word_goes_on(text, index):
     """French sets a space before some punctuation, which stays with the word before it."""
     if index == len(text) or text[index] == "\n":
@@ -57,17 +79,30 @@ def _word_goes_on(text, index):
 
 def words(text, language):
     """Cut wherever a line may end: at spaces and line feeds, after hyphens, and between Chinese or Japanese
-    characters, but never between a word and its punctuation."""
+    characters, but never between a word and its punctuation, nor after a word that the language binds to the next."""
     found = []
     while text:
-        length = 0
-        while _word_goes_on(text, length):
-            length += 1
+        whole = not found or found[-1].spaces > 0 or found[-1].ends_paragraph
+        length = _length_of_word(text, language, whole)
         word, rest = text[:length], text[length:].lstrip(" ")
         spaces = len(text) - length - len(rest)
         found.append(Word(word, spaces, rest.startswith("\n"), width(word, language)))
         text = rest.removeprefix("\n")
     return found
+
+
+def _length_of_word(text, language, whole):
+    """A word that the language binds to the next goes on over the spaces between them. Only a whole word is bound:
+    the end of one that a hyphen breaks, such as the "os" of "Combine-os", is not."""
+    start = length = 0
+    while True:
+        while _word_goes_on(text, length):
+            length += 1
+        following = len(text) - len(text[length:].lstrip(" "))
+        followed = length < following < len(text) and text[following] != "\n"
+        if not whole or not followed or not _is_bound(text[start:length], language):
+            return length
+        start, length, whole = following, following, True
 
 
 @functools.cache
@@ -103,8 +138,9 @@ def _has(face, character):
 
 def face_of(character, language):
     """The face that the engine draws the character in: the Latin face where it has it, else the language's own; none
-    when neither has it."""
-    for face in (LATIN, OWN_FACES.get(language)):
+    when neither has it. A language with punctuation of its own takes its marks from its own face first."""
+    own_first = language in OWN_PUNCTUATION and _GENERAL_PUNCTUATION[0] <= character <= _GENERAL_PUNCTUATION[1]
+    for face in (OWN_FACES.get(language), LATIN) if own_first else (LATIN, OWN_FACES.get(language)):
         if face and _has(face, character):
             return face
     return None

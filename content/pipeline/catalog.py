@@ -11,6 +11,7 @@ from pipeline.recipes import Computed, Drawing, Literal
 
 DATA_FOLDERS = ("images/", "ui/", "effect/", "fonts/", "particle/", "skeleton/")
 DOLLARS = re.compile(r"\$(?P<units>\d+)\.(?P<cents>\d\d)")
+SAVING = re.compile(r"-(?P<percent>\d+)%")
 
 
 def _map_strings(value, change):
@@ -39,10 +40,14 @@ class Catalog:
         """Declares a picture anywhere in the data folder."""
         self._add(path, Drawing(str(svg), jpeg=path.endswith(".jpg")))
 
-    def word_picture(self, name, key, draw):
-        """Declares a picture in every language: `draw(text, language)` turns the string of `key` into SVG."""
+    def word_picture(self, name, key, draw, refuse=None):
+        """Declares a picture in every language: `draw(text, language)` turns the string of `key` into SVG.
+        `refuse(text, language)` tells what is wrong with a string that the picture would show badly, if anything."""
         for language in LANGUAGES:
-            svg = draw(self.string(key, language), language)
+            text = self.string(key, language)
+            if fault := refuse and refuse(text, language):
+                self._fault(f"strings/{language}.toml: {key} {fault}")
+            svg = draw(text, language)
             self._add(localized_path(picture_path(name), language), Drawing(str(svg), jpeg=False))
 
     def alias(self, name, related):
@@ -72,11 +77,12 @@ class Catalog:
 
     def shown(self, text, language):
         """What a text of a node file reads in the language: "@section.key" stands for that string, and an amount in
-        dollars such as "$0.99" is written as the language writes one."""
+        dollars such as "$0.99", or a saving such as "-33%", is written as the language writes one."""
         if text.startswith("@"):
             return self.string(text[1:], language)
-        if amount := DOLLARS.fullmatch(text):
-            return self.string("money.dollars", language).format(**amount.groupdict())
+        for pattern, key in ((DOLLARS, "money.dollars"), (SAVING, "money.saving")):
+            if amount := pattern.fullmatch(text):
+                return self.string(key, language).format(**amount.groupdict())
         return text
 
     def path_in(self, path, language):

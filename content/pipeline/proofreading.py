@@ -15,6 +15,7 @@ TYPOGRAPHY = (
      re.compile(r"\d (?:[^\W\d_]|[$%])")),
     (("fr",), 'sets a plain space before "!", "?", ":" or ";"', re.compile(r" [!?:;]")),
     (("zh", "ja"), 'has a half-width "!" or "?"', re.compile(r"[!?]")),
+    (("fr", "de", "es"), 'sets "%" right after its number', re.compile(r"(?:\d|\{percent\})%")),
 )
 # What the code writes on labels beside the strings: figures, times and signs, and the map's sign of unlimited lives.
 COMPOSED = "".join(map(chr, range(ord(" "), ord("~") + 1))) + "\u221e"
@@ -24,6 +25,8 @@ DEFAULT_FONT_SIZE = 24
 ALTERNATIVES = {
     f"@text.{kind}_1": tuple(f"@text.{kind}_{number}" for number in range(2, 5)) for kind in ("item_name", "item_describe")
 }
+# A line that wrapping makes narrower than this share of each line beside it is a scrap.
+STUB_SHARE = 2 / 3
 # A word of a line: between spaces, no-break ones too, with a letter or a figure in it.
 _SPACES = re.compile("[ \u00a0]+")
 _WORDLIKE = re.compile(r"\w")
@@ -113,18 +116,32 @@ def _fault(words, language, style):
     if not typesetting.fits(words, language, *style):
         return f"does not fit its {style.box[0]:g} x {style.box[1]:g} label at size {style.font_size:g}"
     label = style.font_size, style.box[0], style.outline
-    paragraphs = [[line.text for line in typesetting.lines_in_box(part, language, *label)]
-                  for part in words.split("\n")]
+    paragraphs = [typesetting.lines_in_box(part, language, *label) for part in words.split("\n")]
     lines = [line for paragraph in paragraphs for line in paragraph]
-    for line, following in zip(lines, lines[1:]):
+    texts = [line.text for line in lines]
+    for line, following in zip(texts, texts[1:]):
         if line.endswith("-") and following[:1].isalpha():
             return f"breaks {line.rsplit(' ', 1)[-1] + following.split(' ', 1)[0]!r} over two lines"
-    # Neither a paragraph that wraps nor a label of several lines may end on a line that holds one word.
-    ends = [paragraph[-1] for paragraph in paragraphs if len(paragraph) > 1]
+    # A paragraph that wraps neither starts nor ends on a line that holds one word, nor does a label of several lines
+    # end on one.
+    wrapped = [paragraph for paragraph in paragraphs if len(paragraph) > 1]
+    ends = [end.text for paragraph in wrapped for end in (paragraph[0], paragraph[-1])]
     if len(lines) > 1:
-        ends.append(lines[-1])
+        ends.append(texts[-1])
     if lone := next((end for end in ends if _word_count(end, language) == 1), None):
         return f"leaves {lone!r} alone on a line"
+    if short := _stub(paragraphs):
+        return f"leaves {short!r} short between longer lines"
+    return None
+
+
+def _stub(paragraphs):
+    """A line that wrapping has made much narrower than both the lines around it, so that the label reads as two
+    blocks with a scrap between them. A paragraph of one line is set by hand, and is left as it is."""
+    lines = [(line, len(paragraph) > 1) for paragraph in paragraphs for line in paragraph]
+    for (before, _), (line, wraps), (after, _) in zip(lines, lines[1:], lines[2:]):
+        if wraps and line.width < STUB_SHARE * min(before.width, after.width):
+            return line.text
     return None
 
 

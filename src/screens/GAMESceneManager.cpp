@@ -16,14 +16,30 @@
 
 using namespace engine;
 
+/// What the player is told of the save.
+struct SaveMessage {
+    const char* waitKey;
+    /// The hidden label of the message popup's node file that holds the words.
+    const char* label;
+    /// Where the node file gives no words of its language.
+    const char* fallback;
+};
+
 namespace {
 
 constexpr float kNoFade = 0;
 constexpr float kFadeSeconds = 1.2F;
-/// How often the game is looked at until it is still enough for the message.
+/// How often the game is looked at until it is still enough for a message.
 constexpr float kStillnessCheckSeconds = 0.5F;
-/// Where the node file gives no word of its language.
-constexpr const char* kUnsavedWord = "Your progress cannot be saved at the moment.";
+
+constexpr SaveMessage kUnsavedMessage{"showUnsavedMessage", "unsaved_text",
+                                      "Your progress cannot be saved at the moment."};
+constexpr SaveMessage kKeptAsideMessage{"showKeptAsideMessage", "damaged_text",
+                                        "Your save was damaged.\nA copy was kept, but some progress may be lost."};
+
+const SaveMessage& messageOf(SettingsStore::Trouble trouble) {
+    return trouble == SettingsStore::Trouble::KeptAside ? kKeptAsideMessage : kUnsavedMessage;
+}
 
 template <class Screen>
 bool show(float fadeSeconds) {
@@ -55,20 +71,20 @@ bool isStill() {
 }  // namespace
 
 GAMESceneManager::GAMESceneManager() {
-    settings().setUnsavedListener([this] { tellProgressUnsaved(); });
+    settings().setTroubleListener([this](SettingsStore::Trouble trouble) { tellOfSave(trouble); });
 }
 
-GAMESceneManager::~GAMESceneManager() { settings().setUnsavedListener({}); }
+GAMESceneManager::~GAMESceneManager() { settings().setTroubleListener({}); }
 
-void GAMESceneManager::tellProgressUnsaved() {
-    if (std::exchange(_hasToldUnsaved, true)) return;
-    showUnsavedMessageWhenStill();
+void GAMESceneManager::tellOfSave(SettingsStore::Trouble trouble) {
+    if (!_toldOfSave.insert(trouble).second) return;
+    showSaveMessageWhenStill(messageOf(trouble));
 }
 
-void GAMESceneManager::showUnsavedMessageWhenStill() {
-    callLater("showUnsavedMessage", kStillnessCheckSeconds, [this] {
-        if (!isStill()) return showUnsavedMessageWhenStill();
-        GAMELayerPopup::pushLayerPopup(GAMELayerCommonPopup::createWithNodeText("unsaved_text", kUnsavedWord));
+void GAMESceneManager::showSaveMessageWhenStill(const SaveMessage& message) {
+    callLater(message.waitKey, kStillnessCheckSeconds, [this, &message] {
+        if (!isStill()) return showSaveMessageWhenStill(message);
+        GAMELayerPopup::pushLayerPopup(GAMELayerCommonPopup::createWithNodeText(message.label, message.fallback));
     });
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <set>
+
 #include "core/Service.h"
+#include "engine/storage/SettingsStore.h"
+
+struct SaveMessage;
 
 /// The one place where the game changes scenes. Every change after the first empties the popup stack.
 class GAMESceneManager final : public Service<GAMESceneManager> {
@@ -19,10 +24,11 @@ private:
     GAMESceneManager();
     ~GAMESceneManager() override;
 
-    /// Once a run, the message says that progress cannot be saved at the moment, at the first moment when it cannot
-    /// cut into a flow: the menu or the map, still, with no popup, purchase or tutorial step under way.
-    void tellProgressUnsaved();
-    void showUnsavedMessageWhenStill();
+    /// Once a run for each kind of trouble, a message says that progress cannot be saved at the moment, or that the
+    /// save was damaged and kept aside, at the first moment when it cannot cut into a flow: the menu or the map, still,
+    /// with no popup, purchase or tutorial step under way.
+    void tellOfSave(engine::SettingsStore::Trouble trouble);
+    void showSaveMessageWhenStill(const SaveMessage& message);
 
-    bool _hasToldUnsaved = false;
+    std::set<engine::SettingsStore::Trouble> _toldOfSave;
 };

@@ -79,14 +79,31 @@ TEST_F(LabelTest, MissingGlyphsAndUnknownSystemFontsHaveStandIns) {
     EXPECT_THAT(_log.take(), IsEmpty());
 }
 
-/// The picture of a text as a device set to the language draws it.
-std::vector<Pixel> paintedIn(Language language, std::string_view text) {
+/// Runs `use` with the layout of a text as a device set to the language makes it.
+template <class Use>
+auto laidOutIn(Language language, std::string_view text, const Use& use) {
     const ScratchFolder save;
     OffscreenPlatform machine({.language = language});
     RecordingHost host;
     const Runtime runtime(machine, host, {{TARVEL_DATA_DIR}, save.path()});
     const TextStyle style{kFont, 40};
-    return paintText(layOutText(text, style), style, 1).bitmap.values;
+    return use(layOutText(text, style), style);
+}
+
+/// The picture of a text as a device set to the language draws it.
+std::vector<Pixel> paintedIn(Language language, std::string_view text) {
+    return laidOutIn(language, text, [](const TextLayout& layout, const TextStyle& style) {
+        return paintText(layout, style, 1).bitmap.values;
+    });
+}
+
+/// The text of each stretch that one face sets.
+std::vector<std::string> runsIn(Language language, std::string_view text) {
+    return laidOutIn(language, text, [](const TextLayout& layout, const TextStyle&) {
+        std::vector<std::string> runs;
+        for (const TextRun& run : layout.runs) runs.push_back(encodeUtf8(run.text));
+        return runs;
+    });
 }
 
 TEST(OwnFaceTest, LettersThatTheLatinFaceLacksAreDrawnInTheLanguagesOwnFace) {
@@ -97,18 +114,49 @@ TEST(OwnFaceTest, LettersThatTheLatinFaceLacksAreDrawnInTheLanguagesOwnFace) {
     EXPECT_EQ(paintedIn(Language::Japanese, "A"), paintedIn(Language::Chinese, "A"));
 }
 
+TEST(OwnFaceTest, JapaneseAndChineseSetTheirPunctuationInTheirOwnFace) {
+    // The Latin face has these marks too, but sets its ellipsis on the baseline, where theirs lies mid-height.
+    EXPECT_THAT(runsIn(Language::Japanese, "中…"), ElementsAre("中…"));
+    EXPECT_THAT(runsIn(Language::Chinese, "A…"), ElementsAre("A", "…"));
+    EXPECT_THAT(runsIn(Language::Korean, "중…"), ElementsAre("중", "…"));
+    EXPECT_THAT(runsIn(Language::English, "A…"), ElementsAre("A…"));
+}
+
+std::string wordsOf(std::string_view text, Language language) {
+    const std::u32string characters = decodeUtf8(text);
+    std::string words;
+    for (const Word& word : splitIntoWords(characters, language)) words += encodeUtf8(word.text) + "|";
+    return words;
+}
+
 TEST(LineBreaksTest, PunctuationStaysWithItsWord) {
     const std::pair<std::string, std::string> kCases[] = {
         {"one  two\n\nthree", "one|two||three|"},      {"Bravo ! Encore", "Bravo !|Encore|"},
         {"消除「糖果」。OK", "消|除|「糖|果」。|OK|"}, {"사탕을 모으세요", "사탕을|모으세요|"},
         {"Extra-Züge -50%", "Extra-|Züge|-50%|"},      {"a\xff\xe4", "a\uFFFD\uFFFD|"},
     };
-    for (const auto& [text, expected] : kCases) {
-        const std::u32string characters = decodeUtf8(text);
-        std::string words;
-        for (const Word& word : splitIntoWords(characters)) words += encodeUtf8(word.text) + "|";
-        EXPECT_EQ(words, expected);
-    }
+    for (const auto& [text, expected] : kCases) EXPECT_EQ(wordsOf(text, Language::English), expected);
+}
+
+TEST(LineBreaksTest, ArticlesAndWordsOfOneLetterStayWithTheNextWord) {
+    struct Case {
+        Language language;
+        std::string text;
+        std::string expected;
+    };
+    const Case kCases[] = {
+        {Language::French, "juste à côté le fait", "juste|à côté|le fait|"},
+        {Language::French, "Le bonbon, puis À côté", "Le bonbon,|puis|À côté|"},
+        {Language::Spanish, "¡Un dulce y  una compra", "¡Un dulce|y  una compra|"},
+        {Language::Spanish, "más y\u00A0un dulce", "más|y\u00A0un dulce|"},
+        {Language::Portuguese, "ao lado da jaula é a", "ao lado|da jaula|é a|"},
+        // Not across a line feed or a mark, not in another language, and not a word that only starts like one.
+        {Language::Spanish, "la\ncompra y, luego", "la|compra|y,|luego|"},
+        {Language::English, "a way around", "a|way|around|"},
+        {Language::French, "lequel des-sert", "lequel|des-|sert|"},
+        {Language::Portuguese, "Combine-os para soltá-los", "Combine-|os|para|soltá-|los|"},
+    };
+    for (const auto& [language, text, expected] : kCases) EXPECT_EQ(wordsOf(text, language), expected) << text;
 }
 
 TEST_F(LabelTest, ABitmapLabelSetsTheGlyphsThatItsFontHas) {

@@ -1,9 +1,8 @@
-#include <sqlite3.h>
-
 #include "data/ProductIds.h"
 #include "engine/storage/SettingsStore.h"
 #include "services/GAMEAddition.h"
 #include "support/GameTest.h"
+#include "support/StoreWriter.h"
 
 namespace {
 
@@ -13,21 +12,6 @@ using testing::IsEmpty;
 constexpr const char* kUnsavedWords = "Your progress cannot be saved at the moment.";
 /// Far more than the game takes to see that the map is still.
 constexpr int kAMoment = playtest::Driver::kFramesPerSecond;
-
-/// Another program that holds the store's write lock, so that every write of the game fails until it lets go.
-class StoreWriter final {
-public:
-    explicit StoreWriter(const std::filesystem::path& folder) {
-        sqlite3_open((folder / engine::SettingsStore::kFileName).c_str(), &_connection);
-        sqlite3_exec(_connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    }
-    StoreWriter(const StoreWriter&) = delete;
-    StoreWriter& operator=(const StoreWriter&) = delete;
-    ~StoreWriter() { sqlite3_close(_connection); }
-
-private:
-    sqlite3* _connection = nullptr;
-};
 
 class UnsavedProgressTest : public GameTest {
 protected:
@@ -47,7 +31,7 @@ protected:
 TEST_F(UnsavedProgressTest, TheMessageSaysOnceARunThatProgressIsNotSavedWhenThatCannotCutIntoAFlow) {
     startOnMap();
     const int gems = state().gems;
-    std::optional<StoreWriter> writer(_save.path());
+    std::optional<StoreWriter> writer(_save.path() / engine::SettingsStore::kFileName);
     buyGems25();
     waitAMoment();
     // The purchase is not interrupted: the gem shop is still up, and the message waits until the map is still.

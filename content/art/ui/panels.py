@@ -14,6 +14,12 @@ _ICING = "#ffc6de"
 _DRIP_WIDTHS = (34, 30, 38, 44, 46, 44, 44, 44, 46, 44, 42, 32, 36)
 _DRIP_LENGTHS = (44, 16, 29, 10, 18, 8, 16, 8, 18, 10, 26, 13, 49)
 _SPRINKLES = ((24, 122, 60), (46, 108, -20), (92, 114, 25), (468, 114, -30), (505, 110, 40), (536, 126, -65))
+# The ribbon's band, about its centre: its top edge runs from one end to the other, bowing up to the middle, and is
+# drawn this wide.
+RIBBON_HALF_WIDTH = 190
+_RIBBON_END_TOP = -34
+_RIBBON_BOW = -56
+RIBBON_EDGE = 3
 
 
 def _slab(x, y, width, height, radius, lip):
@@ -47,12 +53,19 @@ def _popup():
     )
 
 
+def ribbon_top(x):
+    """Where the band's top edge lies above (or below) x, y pointing down."""
+    share = min(max((x + RIBBON_HALF_WIDTH) / (2 * RIBBON_HALF_WIDTH), 0), 1)
+    return _RIBBON_END_TOP + 2 * share * (1 - share) * (_RIBBON_BOW - _RIBBON_END_TOP)
+
+
 def _ribbon():
     tail = group(
         outlined("M-236-20H-160V46H-236L-216 13Z", linear("#d43a80", "#b02464"), "#7c1244", 3),
         outlined("M-190 32L-160 46V30Z", "#7c1244", "#7c1244", 3),
     )
-    band = "M-190-34Q0-56 190-34Q196 0 190 34Q0 26-190 34Q-196 0-190-34Z"
+    band = (f"M{-RIBBON_HALF_WIDTH} {_RIBBON_END_TOP}Q0 {_RIBBON_BOW} {RIBBON_HALF_WIDTH} {_RIBBON_END_TOP}"
+            "Q196 0 190 34Q0 26-190 34Q-196 0-190-34Z")
     return document(
         480,
         104,

@@ -37,7 +37,7 @@ struct Runtime::Systems {
         : platform(machine),
           host(loader),
           dataFiles(folders.data),
-          saveLock(folders.save),
+          saveLock(folders.save, SettingsStore::kFileName),
           settings(folders.save),
           fonts(machine.language()) {}
 
@@ -155,6 +155,7 @@ void Runtime::advance(float seconds) {
     if (!scenes().isPaused()) scheduler().runUpdates(seconds);
     if (!scenes().isPaused()) scheduler().runTimers(seconds);
     runPostedCalls();
+    settings().advance(seconds);
     const bool isSeen = std::exchange(_hasDrawn, false);
     textures().deliverLoads(_realTime ? LoadPace::RealTime : isSeen ? LoadPace::Stepped : LoadPace::Unseen);
     scenes().step(seconds);
@@ -168,10 +169,17 @@ void Runtime::handle(const InputEvent& event) {
         case InputEvent::TouchEnded: return events().touchEnded(location);
         case InputEvent::BackReleased: return events().keyReleased(KeyCode::Back);
         case InputEvent::WheelTurned: return events().wheelTurned(event.notches);
-        case InputEvent::Background: events().cancelTouch(); return _application->onBackground();
+        case InputEvent::Background: return goToBackground();
         case InputEvent::Foreground: return _application->onForeground();
         case InputEvent::Quit: return quit();
     }
+}
+
+void Runtime::goToBackground() {
+    events().cancelTouch();
+    // The system may end a game in the background without a word.
+    settings().flush();
+    _application->onBackground();
 }
 
 bool Runtime::draw() {

@@ -53,6 +53,7 @@ public:
 
 private:
     void handle(const InputEvent& event);
+    void goToBackground();
 
     std::unique_ptr<Systems> _systems;
     std::unique_ptr<Application> _application;

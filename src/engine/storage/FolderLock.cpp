@@ -8,21 +8,34 @@
 
 namespace engine {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    // Reading is enough to lock, so a folder that may not be written to is held as well; and a program that the game
-    // starts does not inherit the hold.
-    _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_descriptor < 0) return;
-    int status = 0;
-    while ((status = ::flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    _isHeldElsewhere = status != 0 && errno == EWOULDBLOCK;
+FolderLock::FolderLock(const std::filesystem::path& folder, const std::filesystem::path& fileName) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!hold(folder, O_DIRECTORY) || fileName.empty()) return;
+
+    const std::filesystem::path file = folder / fileName;
+    const std::filesystem::path fileFolder = std::filesystem::canonical(file, error).parent_path();
+    if (!error && fileFolder != std::filesystem::canonical(folder, error) && !hold(fileFolder, O_DIRECTORY)) return;
+    // A hard link has no folder of its own to be found by. The descriptor stays open for the whole run: closing it
+    // would also let go of the locks that SQLite holds on the file.
+    hold(file, 0);
 }
 
 FolderLock::~FolderLock() {
-    if (_descriptor >= 0) ::close(_descriptor);
+    for (const int descriptor : _descriptors) ::close(descriptor);
+}
+
+bool FolderLock::hold(const std::filesystem::path& path, int flags) {
+    // Reading is enough to lock, so what may not be written to is held as well; and a program that the game starts
+    // does not inherit the hold.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags);
+    if (descriptor < 0) return true;
+    _descriptors.push_back(descriptor);
+    int status = 0;
+    while ((status = ::flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    _isHeldElsewhere = status != 0 && errno == EWOULDBLOCK;
+    return !_isHeldElsewhere;
 }
 
 }  // namespace engine

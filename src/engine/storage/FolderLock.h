@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
@@ -8,17 +9,21 @@ namespace engine {
 /// ends, however it ends, so a game that is killed never leaves it held.
 class FolderLock final {
 public:
-    /// Creates the folder when it is missing.
-    explicit FolderLock(const std::filesystem::path& folder);
+    /// Creates the folder when it is missing. The file of that name in it, where there is one, is held as well, and so
+    /// is the folder where that file really lies: a link to the file from another folder does not get round the hold.
+    explicit FolderLock(const std::filesystem::path& folder, const std::filesystem::path& fileName = {});
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    /// Whether another process holds the folder. A folder that cannot be made or opened is held by nobody.
+    /// Whether another process holds the folder or the file. What cannot be made or opened is held by nobody.
     bool isHeldElsewhere() const { return _isHeldElsewhere; }
 
 private:
-    int _descriptor = -1;
+    /// False when another process holds the path. One that cannot be opened is held by nobody.
+    bool hold(const std::filesystem::path& path, int flags);
+
+    std::vector<int> _descriptors;
     bool _isHeldElsewhere = false;
 };
 

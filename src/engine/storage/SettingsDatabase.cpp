@@ -23,6 +23,9 @@ constexpr const char* kRead = "SELECT key, value FROM settings";
 constexpr const char* kWrite = "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)";
 constexpr const char* kErase = "DELETE FROM settings WHERE key = ?";
 constexpr const char* kReadOne = "SELECT value FROM settings WHERE key = ?";
+/// SQLite's look at the pages and records of the file: quicker than its full check, which also compares indexes.
+constexpr const char* kQuickCheck = "PRAGMA quick_check";
+constexpr std::string_view kSound = "ok";
 
 constexpr std::size_t kNumberDigits = 20;
 /// What a file's name keeps as it is in the form that SQLite reads.
@@ -48,6 +51,8 @@ bool hasLog(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(log, error) && std::filesystem::file_size(log, error) != 0;
 }
 
+bool isNull(sqlite3_stmt* row, int index) { return sqlite3_column_type(row, index) == SQLITE_NULL; }
+
 std::string column(sqlite3_stmt* row, int index) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, index));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, index)) : std::string();
@@ -62,6 +67,11 @@ int bindBytes(sqlite3_stmt* statement, int index, const std::string& bytes) {
 SettingsDatabase::~SettingsDatabase() { close(); }
 
 bool SettingsDatabase::open(const std::filesystem::path& file) {
+    _isOpen = connectAsCanBe(file);
+    return _isOpen;
+}
+
+bool SettingsDatabase::connectAsCanBe(const std::filesystem::path& file) {
     if (connect(file, Access::ReadWrite)) return true;
     if (_unreadable) return false;
     // What the save holds is shown, rather than a fresh start, and the files stay as they are. SQLite reads a file
@@ -99,10 +109,33 @@ void SettingsDatabase::close() {
 bool SettingsDatabase::readAll(std::map<std::string, std::string>& entries) {
     std::map<std::string, std::string> found;
     int status = SQLITE_OK;
-    while ((status = sqlite3_step(_reading)) == SQLITE_ROW) found[column(_reading, 0)] = column(_reading, 1);
-    if (!check(status)) return false;
-    entries.merge(found);
-    return true;
+    while ((status = sqlite3_step(_reading)) == SQLITE_ROW) {
+        // Only damage leaves a key or a value out.
+        if (!isNull(_reading, 0) && !isNull(_reading, 1)) found[column(_reading, 0)] = column(_reading, 1);
+    }
+    const bool isWhole = check(status);
+    sqlite3_reset(_reading);
+    if (isWhole || _unreadable) entries.merge(found);
+    return isWhole;
+}
+
+bool SettingsDatabase::isSound() {
+    sqlite3_stmt* checking = nullptr;
+    if (!check(sqlite3_prepare_v2(_connection, kQuickCheck, -1, &checking, nullptr))) return false;
+    const int status = sqlite3_step(checking);
+    std::string finding = status == SQLITE_ROW ? column(checking, 0) : std::string();
+    const bool isSound = status == SQLITE_ROW ? finding == kSound : check(status);
+    sqlite3_finalize(checking);
+    if (status == SQLITE_ROW && !isSound) {
+        _fault = "damaged: " + finding;
+        _unreadable = true;
+    }
+    return isSound;
+}
+
+bool SettingsDatabase::hasMoved() const {
+    int moved = 0;
+    return sqlite3_file_control(_connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
 }
 
 bool SettingsDatabase::write(const Changes& changes) {

@@ -27,10 +27,18 @@ public:
     /// Opens or creates the file. One that can be read but not written, as in a folder that may not be written to, is
     /// opened to be read alone.
     [[nodiscard]] bool open(const std::filesystem::path& file);
+    /// Whether `open` has succeeded.
+    bool isOpen() const { return _isOpen; }
     /// Whether the file was opened to be read alone: every write fails.
     bool isReadOnly() const { return _isReadOnly; }
-    /// Only if all of the file can be read, adds what it holds to `entries`.
+    /// Whether all of the file could be read. Only then, or when the file is found damaged, adds what it holds to
+    /// `entries`: what damage leaves readable is kept.
     [[nodiscard]] bool readAll(std::map<std::string, std::string>& entries);
+    /// Whether SQLite's quick check finds the file whole. One that it does not counts as unreadable.
+    [[nodiscard]] bool isSound();
+    /// Whether the file at the path is no longer the one open, since it has been replaced or removed: what is written
+    /// then goes where nothing reads it.
+    bool hasMoved() const;
     /// All of them or, when that fails, none.
     [[nodiscard]] bool write(const Changes& changes);
     /// In one step, stores `value` under `kind`, a space and a number above `after` that no key of that kind has had
@@ -51,6 +59,7 @@ public:
 private:
     enum class Access { ReadWrite, ReadOnly, Immutable };
 
+    bool connectAsCanBe(const std::filesystem::path& file);
     bool connect(const std::filesystem::path& file, Access access);
     void close();
     bool check(int status);
@@ -69,6 +78,7 @@ private:
     std::string _fault;
     bool _unreadable = false;
     bool _isReadOnly = false;
+    bool _isOpen = false;
 };
 
 }  // namespace engine

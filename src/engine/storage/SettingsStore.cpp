@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+/// Often enough that a kill soon after the cause has cleared loses nothing; seldom enough that a lock held by another
+/// program, which each try waits for, slows the game little.
+constexpr float kSecondsBetweenTries = 2;
+
 std::mutex keepingMutex;
 /// Guarded by the mutex.
 std::filesystem::path fileToKeepIn;
@@ -58,12 +62,14 @@ void SettingsStore::setBool(const std::string& key, bool value) { setString(key,
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
     entries()[key] = value;
+    _erased.erase(key);
     _unwritten.insert(key);
     flush();
 }
 
 void SettingsStore::erase(const std::string& key) {
     entries().erase(key);
+    _erased.insert(key);
     _unwritten.insert(key);
     flush();
 }
@@ -100,14 +106,44 @@ std::map<std::string, std::string> SettingsStore::kept(std::string_view kind) {
 }
 
 void SettingsStore::flush() {
-    if (_heldBack > 0 || writeUnwritten()) return;
-    if (_database && _database->isUnreadable()) replaceUnreadableFile();
-    if (!writeUnwritten()) tellUnsaved(_database ? _database->fault() : "there is no file to write to");
+    if (_heldBack > 0 || _unwritten.empty()) return;
+    _sinceLastTry = 0;
+    if (!writeHeld()) {
+        warn(fault());
+        tell(Trouble::Unsaved);
+    }
+}
+
+void SettingsStore::advance(float seconds) {
+    _sinceLastTry += seconds;
+    if (_sinceLastTry >= kSecondsBetweenTries) flush();
+}
+
+bool SettingsStore::isWritable() const {
+    return _database && _database->isOpen() && !_database->isReadOnly() && !_database->hasMoved();
+}
+
+bool SettingsStore::writeHeld() {
+    if (!isWritable() && !reopenFile()) return false;
+    if (writeUnwritten()) return true;
+    if (!_database->isUnreadable()) return false;
+    replaceUnreadableFile();
+    return isWritable() && writeUnwritten();
+}
+
+bool SettingsStore::reopenFile() {
+    if (!_holdsTheSave) return false;
+    _database = std::make_unique<SettingsDatabase>();
+    const bool isOpen = _database->open(_file) && (_database->isSound() || !_database->isUnreadable());
+    if (!isOpen && _database->isUnreadable()) replaceUnreadableFile();
+    if (!isWritable()) return false;
+    logLine("%s: opened again; all that the game holds is stored", _file.c_str());
+    holdAllUnwritten();
+    return true;
 }
 
 bool SettingsStore::writeUnwritten() {
     if (_unwritten.empty()) return true;
-    if (!_database) return false;
     SettingsDatabase::Changes changes;
     for (const std::string& key : _unwritten) {
         const auto entry = _entries.find(key);
@@ -116,6 +152,11 @@ bool SettingsStore::writeUnwritten() {
     if (!_database->write(changes)) return false;
     _unwritten.clear();
     return true;
+}
+
+void SettingsStore::holdAllUnwritten() {
+    for (const auto& entry : _entries) _unwritten.insert(entry.first);
+    _unwritten.insert(_erased.begin(), _erased.end());
 }
 
 std::map<std::string, std::string>& SettingsStore::entries() {
@@ -127,7 +168,7 @@ std::map<std::string, std::string>& SettingsStore::entries() {
     if (_database->isUnreadable()) {
         replaceUnreadableFile();
     } else {
-        giveUpFile(_database->fault());
+        giveUpFile();
     }
     return _entries;
 }
@@ -135,6 +176,9 @@ std::map<std::string, std::string>& SettingsStore::entries() {
 bool SettingsStore::openFile() {
     _database = std::make_unique<SettingsDatabase>();
     if (!_database->open(_file) || !_database->readAll(_entries)) return false;
+    // A check that cannot be run says nothing of the file, all of which has been read.
+    if (!_database->isSound() && _database->isUnreadable()) return false;
+    _holdsTheSave = true;
     if (_database->isReadOnly()) logWarning("%s: %s; the save is only read", _file.c_str(), _database->fault().c_str());
 
     const std::scoped_lock lock(keepingMutex);
@@ -148,19 +192,32 @@ bool SettingsStore::openFile() {
 }
 
 void SettingsStore::replaceUnreadableFile() {
+    // What could be read is all that is left of the save, and the damaged file is never written over.
+    _holdsTheSave = true;
     const std::string fault = std::exchange(_database, nullptr)->fault();
     const std::filesystem::path aside = SettingsDatabase::moveAside(_file);
-    if (aside.empty()) return warn(fault);
-
+    if (aside.empty()) {
+        warn(fault);
+        return tell(Trouble::Unsaved);
+    }
     logWarning("%s: %s; moved aside as %s", _file.c_str(), fault.c_str(), aside.filename().c_str());
-    if (!openFile()) return giveUpFile(_database->fault());
-    for (const auto& entry : _entries) _unwritten.insert(entry.first);
+    tell(Trouble::KeptAside);
+    if (!openFile()) return giveUpFile();
+    holdAllUnwritten();
 }
 
-void SettingsStore::giveUpFile(const std::string& fault) {
-    warn(fault);
+void SettingsStore::giveUpFile() {
+    warn(fault());
     _database.reset();
+    std::error_code ignored;
+    const std::filesystem::file_status found = std::filesystem::status(_file, ignored);
+    // Nothing is lost by writing where there is nothing, once that can be done.
+    _holdsTheSave = found.type() == std::filesystem::file_type::not_found ||
+                    (is_regular_file(found) && std::filesystem::file_size(_file, ignored) == 0);
+    tell(Trouble::Unsaved);
 }
+
+std::string SettingsStore::fault() const { return _database ? _database->fault() : "there is no file to write to"; }
 
 void SettingsStore::warn(const std::string& fault) {
     if (!std::exchange(_hasWarned, true)) {
@@ -168,15 +225,16 @@ void SettingsStore::warn(const std::string& fault) {
     }
 }
 
-void SettingsStore::setUnsavedListener(Callback listener) {
-    _unsavedListener = std::move(listener);
-    if (_hasLeftUnsaved && _unsavedListener) _unsavedListener();
+void SettingsStore::setTroubleListener(TroubleListener listener) {
+    _troubleListener = std::move(listener);
+    for (const Trouble trouble : _troubles) {
+        if (_troubleListener) _troubleListener(trouble);
+    }
 }
 
-void SettingsStore::tellUnsaved(const std::string& fault) {
-    warn(fault);
-    _hasLeftUnsaved = true;
-    if (_unsavedListener) _unsavedListener();
+void SettingsStore::tell(Trouble trouble) {
+    _troubles.insert(trouble);
+    if (_troubleListener) _troubleListener(trouble);
 }
 
 }  // namespace engine

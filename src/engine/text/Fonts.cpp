@@ -11,14 +11,25 @@ namespace {
 struct OwnFace {
     Language language;
     const char* path;
+    /// Whether the marks of the punctuation block that the Latin face also has are set in this face; Korean writes
+    /// them as Latin does.
+    bool hasOwnPunctuation;
 };
 
 /// Each holds the glyphs that the language's texts take from it, in the weight of the Latin face.
 constexpr std::array kOwnFaces{
-    OwnFace{Language::Chinese, "fonts/zh.otf"},
-    OwnFace{Language::Japanese, "fonts/ja.otf"},
-    OwnFace{Language::Korean, "fonts/ko.otf"},
+    OwnFace{Language::Chinese, "fonts/zh.otf", true},
+    OwnFace{Language::Japanese, "fonts/ja.otf", true},
+    OwnFace{Language::Korean, "fonts/ko.otf", false},
 };
+
+/// Dashes, quotation marks, the ellipsis and their like.
+bool isGeneralPunctuation(char32_t character) { return character >= U'\u2010' && character <= U'\u205E'; }
+
+const OwnFace* ownFaceOf(Language language) {
+    const auto* own = std::ranges::find(kOwnFaces, language, &OwnFace::language);
+    return own != kOwnFaces.end() ? own : nullptr;
+}
 
 bool isDataPath(const std::string& font) { return font.find_first_of("/.") != std::string::npos; }
 
@@ -40,6 +51,9 @@ Typeface* Fonts::typeface(const std::string& font) {
 }
 
 Typeface& Fonts::typefaceFor(char32_t character, Typeface& preferred) {
+    if (setsOwnPunctuation(character)) {
+        if (Typeface* own = ownFace(); own && own->has(character)) return *own;
+    }
     if (preferred.has(character)) return preferred;
     const auto [entry, isNew] = _substitutes.try_emplace(character);
     if (isNew) entry->second = findSubstitute(character);
@@ -52,10 +66,15 @@ Typeface* Fonts::findSubstitute(char32_t character) {
     return face && face->has(character) ? face : nullptr;
 }
 
+bool Fonts::setsOwnPunctuation(char32_t character) const {
+    const OwnFace* own = ownFaceOf(_language);
+    return own && own->hasOwnPunctuation && isGeneralPunctuation(character);
+}
+
 Typeface* Fonts::ownFace() {
     if (!_ownFace) {
-        const auto own = std::ranges::find(kOwnFaces, _language, &OwnFace::language);
-        _ownFace = own != kOwnFaces.end() ? openDataFile(own->path) : nullptr;
+        const OwnFace* own = ownFaceOf(_language);
+        _ownFace = own ? openDataFile(own->path) : nullptr;
     }
     return *_ownFace;
 }

@@ -19,10 +19,15 @@ public:
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
+    /// Of the device, which also decides where lines may end.
+    Language language() const { return _language; }
+
     /// By data path or system font name. The platform's default stands in for a bad file, which is logged once; null
     /// only when there is no font at all.
     Typeface* typeface(const std::string& font);
-    /// `preferred` if it has the character or no other has; else the language's own face, else a system font.
+    /// `preferred` if it has the character or no other has; else the language's own face, else a system font. A
+    /// language whose punctuation differs from the Latin one, such as Japanese with its ellipsis in the middle of the
+    /// line, takes its own face's even where `preferred` has the mark.
     Typeface& typefaceFor(char32_t character, Typeface& preferred);
     /// Null, with the fault logged once, for a bad font.
     const BitmapFont* bitmapFont(const std::string& path);
@@ -31,6 +36,7 @@ private:
     Typeface* open(const std::optional<FontFile>& file);
     Typeface* openDataFile(const std::string& path);
     Typeface* ownFace();
+    bool setsOwnPunctuation(char32_t character) const;
     Typeface* findSubstitute(char32_t character);
 
     Language _language;

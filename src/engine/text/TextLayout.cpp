@@ -45,7 +45,8 @@ std::vector<SetWord> setWords(std::string_view text, Typeface& face) {
     const std::u32string characters = decodeUtf8(text);
     const float spaceWidth = face.widthOf(U" ");
     std::vector<SetWord> words;
-    for (const Word& word : splitIntoWords(characters)) words.push_back(setWord(word, face, spaceWidth));
+    for (const Word& word : splitIntoWords(characters, fonts().language()))
+        words.push_back(setWord(word, face, spaceWidth));
     return words;
 }
 

@@ -8,9 +8,11 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
+#include "support/StoreWriter.h"
 
 namespace engine {
 namespace {
@@ -29,9 +31,24 @@ void runOn(const std::filesystem::path& file, const char* statement) {
     sqlite3_close(connection);
 }
 
+using Trouble = SettingsStore::Trouble;
+
 class SettingsStoreTest : public testing::Test {
 protected:
     SettingsStore open() const { return SettingsStore(_folder.path()); }
+    std::filesystem::path file() const { return _folder.path() / SettingsStore::kFileName; }
+
+    /// What the store tells from now on goes to `_told`.
+    void listenTo(SettingsStore& store) {
+        _told.clear();
+        store.setTroubleListener([this](Trouble trouble) { _told.push_back(trouble); });
+    }
+
+    std::vector<std::string> keptValues() const {
+        std::vector<std::string> values;
+        for (const auto& entry : open().kept("kept")) values.push_back(entry.second);
+        return values;
+    }
 
     std::string contentOf(const std::string& name) const {
         std::ostringstream bytes;
@@ -41,7 +58,17 @@ protected:
 
     LogCapture _log;
     ScratchFolder _folder;
+    std::vector<Trouble> _told;
 };
+
+/// As many frames of the game as make that many seconds.
+void play(SettingsStore& store, float seconds) {
+    constexpr float kFrame = 1.0F / 60;
+    for (float played = 0; played < seconds; played += kFrame) store.advance(kFrame);
+}
+
+/// A few seconds of the game's clock.
+constexpr float kAFewSeconds = 3;
 
 TEST_F(SettingsStoreTest, ValuesOfEveryTypeSurviveAKill) {
     const std::string everyKindOfByte("\0\x01\r\n'\"; --\x7f\xff\0", 13);
@@ -109,13 +136,8 @@ TEST_F(SettingsStoreTest, WhatAnotherThreadKeepsOutlastsAKillInTheMiddleOfABatch
     open().setInt("gems", 50);
     EXPECT_EXIT(keepAndDie(), testing::KilledBySignal(SIGKILL), "");
 
-    const auto keptProducts = [this] {
-        std::vector<std::string> products;
-        for (const auto& entry : open().kept("kept")) products.push_back(entry.second);
-        return products;
-    };
     EXPECT_EQ(open().getInt("gems", 0), 50);
-    EXPECT_THAT(keptProducts(), ElementsAre("gems80", "moves"));
+    EXPECT_THAT(keptValues(), ElementsAre("gems80", "moves"));
     {
         SettingsStore store = open();
         const SettingsStore::Batch together(store);
@@ -123,30 +145,59 @@ TEST_F(SettingsStoreTest, WhatAnotherThreadKeepsOutlastsAKillInTheMiddleOfABatch
         store.erase(store.kept("kept").begin()->first);
     }
     EXPECT_EQ(open().getInt("gems", 0), 130);
-    EXPECT_THAT(keptProducts(), ElementsAre("moves"));
+    EXPECT_THAT(keptValues(), ElementsAre("moves"));
 
     // A key is never used again.
     const std::string last = open().kept("kept").begin()->first;
     open().erase(last);
     EXPECT_THAT(SettingsStore::keepFromAnyThread("kept", "gems25"), Gt(last));
-    EXPECT_THAT(keptProducts(), ElementsAre("gems25"));
+    EXPECT_THAT(keptValues(), ElementsAre("gems25"));
     EXPECT_THAT(_log.take(), ElementsAre());
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
     open().setInt("gold", 1);
-    const std::string damagedWithin = contentOf(SettingsStore::kFileName).replace(4096, 64, 64, 'x');
-    const std::string damages[] = {"no database at all", damagedWithin};
+    const std::string whole = contentOf(SettingsStore::kFileName);
+    const std::string damagedWithin = std::string(whole).replace(4096, 64, 64, 'x');
+    // Cut short inside its last page, which SQLite reads as a page of nothing but its quick check does not.
+    const std::string cutShort = whole.substr(0, 5000);
+    const std::string damages[] = {"no database at all", damagedWithin, cutShort};
 
     for (const std::string& bytes : damages) {
         _folder.write(SettingsStore::kFileName, bytes);
-        EXPECT_EQ(open().getInt("gold", 7), 7);
+        {
+            SettingsStore store = open();
+            EXPECT_EQ(store.getInt("gold", 7), 7);
+            listenTo(store);
+        }
         EXPECT_THAT(_log.take(), ElementsAre(HasSubstr("moved aside")));
+        EXPECT_THAT(std::exchange(_told, {}), ElementsAre(Trouble::KeptAside));
         open().setInt("gold", 2);
         EXPECT_EQ(open().getInt("gold", 7), 2);
     }
     EXPECT_EQ(contentOf("settings.db.damaged-1"), damages[0]);
     EXPECT_EQ(contentOf("settings.db.damaged-2"), damages[1]);
+    EXPECT_EQ(contentOf("settings.db.damaged-3"), damages[2]);
+}
+
+TEST_F(SettingsStoreTest, OfASaveCutShortWhatCouldBeReadStays) {
+    constexpr int kValues = 400;
+    {
+        SettingsStore store = open();
+        const SettingsStore::Batch together(store);
+        for (int value = 0; value < kValues; ++value) store.setInt(formatted("value %03d", value), value);
+    }
+    const std::string whole = contentOf(SettingsStore::kFileName);
+    ASSERT_GT(whole.size(), 3 * 4096);
+    _folder.write(SettingsStore::kFileName, whole.substr(0, whole.size() - 3000));
+
+    EXPECT_EQ(open().getInt("value 000", -1), 0);
+    SettingsStore store = open();
+    int kept = 0;
+    for (int value = 0; value < kValues; ++value) kept += store.getInt(formatted("value %03d", value), -1) == value;
+    EXPECT_THAT(kept, testing::AllOf(Gt(0), testing::Lt(kValues)));
+    EXPECT_THAT(_log.take(), ElementsAre(HasSubstr("moved aside")));
+    EXPECT_EQ(contentOf("settings.db.damaged-1"), whole.substr(0, whole.size() - 3000));
 }
 
 // Only SQLite's word that a file is not a database or is corrupt moves it aside.
@@ -158,22 +209,24 @@ TEST_F(SettingsStoreTest, ASaveThatCannotBeOpenedNowIsLeftAsItIs) {
         std::function<void()> during;
         int goldRead;
         int goldReadAfter;
+        /// Whether the player hears at once that progress cannot be saved, or only when a write fails.
+        bool isToldAtOnce;
     };
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     const auto file = [this](const char* name) { return _folder.path() / name; };
     const Trouble troubles[] = {
-        {"a folder in the place of the log", [&] { create_directory(file("settings.db-wal")); }, [] {}, 1, 1},
+        {"a folder in the place of the log", [&] { create_directory(file("settings.db-wal")); }, [] {}, 1, 1, false},
         {"no file descriptor left", [] {},
          [&files] {
              // Only standard input, output and error.
              const rlimit none{.rlim_cur = 3, .rlim_max = files.rlim_max};
              setrlimit(RLIMIT_NOFILE, &none);
          },
-         7, 1},
+         7, 1, true},
         {"a table of another shape",
          [&] { runOn(file("settings.db"), "DROP TABLE settings; CREATE TABLE settings (name TEXT, later TEXT)"); },
-         [] {}, 7, 7},
+         [] {}, 7, 7, true},
     };
     for (const Trouble& trouble : troubles) {
         std::filesystem::remove_all(_folder.path());
@@ -184,10 +237,14 @@ TEST_F(SettingsStoreTest, ASaveThatCannotBeOpenedNowIsLeftAsItIs) {
         {
             SettingsStore store = open();
             EXPECT_EQ(store.getInt("gold", 7), trouble.goldRead) << trouble.name;
+            listenTo(store);
+            EXPECT_EQ(std::exchange(_told, {}).size(), trouble.isToldAtOnce ? 1 : 0) << trouble.name;
             store.setInt("gold", 2);
             EXPECT_EQ(store.getInt("gold", 7), 2) << trouble.name;
+            // What the run holds never goes over the save, even once the save could be opened.
+            setrlimit(RLIMIT_NOFILE, &files);
+            play(store, kAFewSeconds);
         }
-        setrlimit(RLIMIT_NOFILE, &files);
         EXPECT_TRUE(contentOf(SettingsStore::kFileName) == before) << trouble.name;
         EXPECT_FALSE(exists(file("settings.db.damaged-1"))) << trouble.name;
         EXPECT_THAT(_log.take(), testing::Contains(HasSubstr("not being saved"))) << trouble.name;
@@ -243,7 +300,7 @@ TEST_F(SettingsStoreTest, ANumberIsNeverKeptTwiceInARunWhateverBecomesOfTheFile)
 TEST_F(SettingsStoreTest, AWriteThatFailsIsToldAndTheNextOneThatSucceedsStoresWhatWasKept) {
     SettingsStore store = open();
     int told = 0;
-    store.setUnsavedListener([&told] { ++told; });
+    store.setTroubleListener([&told](SettingsStore::Trouble) { ++told; });
     store.setInt("gold", 1);
     sqlite3* other = nullptr;
     sqlite3_open((_folder.path() / SettingsStore::kFileName).c_str(), &other);
@@ -259,8 +316,85 @@ TEST_F(SettingsStoreTest, AWriteThatFailsIsToldAndTheNextOneThatSucceedsStoresWh
     EXPECT_EQ(open().getInt("gold", 0), 2);
     EXPECT_THAT(_log.take(), ElementsAre(HasSubstr("progress is not being saved")));
     // One that comes later hears of it too.
-    store.setUnsavedListener([&told] { ++told; });
+    store.setTroubleListener([&told](SettingsStore::Trouble) { ++told; });
     EXPECT_EQ(told, 2);
+}
+
+TEST_F(SettingsStoreTest, WhatCouldNotBeWrittenIsStoredWithinAFewSecondsOnceItCan) {
+    open().setInt("gems", 50);
+    const auto failThenDie = [this] {
+        SettingsStore store = open();
+        {
+            const StoreWriter other(file());
+            store.setInt("gems", 49);
+        }
+        play(store, kAFewSeconds);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(failThenDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(open().getInt("gems", 0), 49);
+}
+
+TEST_F(SettingsStoreTest, AStoreThatCouldOnlyReadIsOpenedForWritingOnceItCan) {
+    open().setInt("gems", 130);
+    const auto playInTheFolder = [this] {
+        // Root may write anywhere, so it plays as nobody, in a folder that nobody owns.
+        if (geteuid() == 0 &&
+            (chown(_folder.path().c_str(), kNobody, kNobody) != 0 || chown(file().c_str(), kNobody, kNobody) != 0 ||
+             setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            std::exit(2);
+        }
+        std::filesystem::permissions(_folder.path(), std::filesystem::perms(0555));
+        SettingsStore store = open();
+        store.setInt("gems", 210);
+        std::filesystem::permissions(_folder.path(), std::filesystem::perms(0755));
+        play(store, kAFewSeconds);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playInTheFolder(), testing::KilledBySignal(SIGKILL), "");
+    std::filesystem::permissions(_folder.path(), std::filesystem::perms(0700));
+    EXPECT_EQ(open().getInt("gems", 50), 210);
+}
+
+// As backup and sync programs do.
+TEST_F(SettingsStoreTest, AFileReplacedOrRemovedUnderTheStoreIsOpenedAgainAndGivenAllThatItHolds) {
+    struct Replacement {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+    };
+    const Replacement replacements[] = {
+        {"a copy renamed over it",
+         [](const std::filesystem::path& file) {
+             const std::filesystem::path copy = file.string() + ".copy";
+             copy_file(file, copy);
+             rename(copy, file);
+         }},
+        {"removed", [](const std::filesystem::path& file) { remove(file); }},
+    };
+    for (const Replacement& replacement : replacements) {
+        std::filesystem::remove_all(_folder.path());
+        const auto playAndDie = [&] {
+            SettingsStore store = open();
+            store.setInt("gold", 4000);
+            const std::string delivered = SettingsStore::keepFromAnyThread("kept", "gems80");
+            replacement.make(file());
+            // Another thread opens the file at the path before the store writes again, and after.
+            SettingsStore::keepFromAnyThread("kept", "gems25");
+            {
+                const SettingsStore::Batch together(store);
+                store.setInt("gems", 578);
+                store.erase(delivered);
+            }
+            SettingsStore::keepFromAnyThread("kept", "gems135");
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "") << replacement.name;
+
+        SettingsStore store = open();
+        EXPECT_EQ(store.getInt("gold", 0), 4000) << replacement.name;
+        EXPECT_EQ(store.getInt("gems", 0), 578) << replacement.name;
+        EXPECT_THAT(keptValues(), ElementsAre("gems25", "gems135")) << replacement.name;
+    }
 }
 
 TEST_F(SettingsStoreTest, DamageWhileTheGameRunsLosesNothing) {

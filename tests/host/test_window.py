@@ -111,7 +111,8 @@ class WindowTest(unittest.TestCase):
         self.start("")
         self.game.wait_until(self.game.has_ended)
         self.assertEqual(self.game.process.returncode, 1, self.game.terminal())
-        self.assertIn(f"{self.save}: another game is playing on this save folder", self.game.terminal())
+        self.assertIn(f"{self.save}: another game is playing on this save folder; close it, or start this one on "
+                      "another folder with --save DIR\n", self.game.terminal())
         self.assertNotIn("display", self.game.terminal())
         # The log is the running game's, and stays as it was.
         self.assertEqual(self.game.log(), "")

@@ -1,5 +1,6 @@
 """The Java host and the library together, in a real window."""
 
+import functools
 import json
 import re
 import subprocess
@@ -37,9 +38,10 @@ class WindowTest(unittest.TestCase):
         self.game.wait_for_log("dpi ===")
         self.window = self.game.wait_until(self.display.find_window)
 
-    def click(self, *points):
+    def click(self, *points, left=MARGIN, scale=SCALE, visible_height=DESIGN_HEIGHT):
+        """Clicks points of the design in a window whose picture stands `left` pixels from its left edge."""
         for point in points:
-            x, y = MARGIN + point["x"] * SCALE, (DESIGN_HEIGHT - point["y"]) * SCALE
+            x, y = left + point["x"] * scale, (visible_height - point["y"]) * scale
             self.display.run("xdotool", "mousemove", "--window", self.window, round(x), round(y), "click", 1)
 
     def assert_ended_cleanly(self):
@@ -66,6 +68,31 @@ class WindowTest(unittest.TestCase):
         # On a busy machine, a click that comes late may have bought a second pack.
         packs = self.game.log().count("test revenue")
         self.assertEqual(playtest("state", "--save", self.save)[0]["gems"], gems_before + 25 * packs)
+
+    def test_a_window_started_wider_than_the_game_shows_every_screen_whole_in_its_middle(self):
+        """As once resized: the picture has the shape of the game's own window, 3 by 4, and the window's full height."""
+        window, picture = (800, 600), (450, 600)
+        scale = picture[0] / DESIGN_WIDTH
+        visible_height = picture[1] / scale
+        script = ("settle; where btn_play; tap btn_play; settle; where btn_spin_free; where btn_close; tap btn_spin_free; "
+                  "settle; where btn_ok; tap btn_ok; settle; tap btn_close; settle; where level_gems; tap level_gems; "
+                  "settle; where btn_close; ") + "; ".join(f"where btn_buy_{n}" for n in range(1, 7))
+        unlock_the_wheel = ("--set", "3=8", "--set", "11=-1")
+        play, spin, close, collect, shop, *shop_buttons = (answer for answer in playtest(
+            script, "--size", "x".join(map(str, picture)), *unlock_the_wheel) if "x" in answer)
+        for point in (play, spin, close, collect, shop, *shop_buttons):
+            self.assertTrue(0 < point["x"] < DESIGN_WIDTH and 0 < point["y"] < visible_height, point)
+        playtest("state", "--save", self.save, *unlock_the_wheel)
+
+        self.open_window("--size", "x".join(map(str, window)), "--test-adverts")
+        click = functools.partial(self.click, left=(window[0] - picture[0]) / 2, scale=scale,
+                                  visible_height=visible_height)
+        self.game.wait_for_log("banner hidden", meanwhile=lambda: click(play))
+        self.game.wait_for_log("overIndex", meanwhile=lambda: click(spin))
+        # The sixth pack's button lies on the prize's, which the wheel shows once it stops; the shop's close button lies
+        # on the wheel's, and the map's shop button under both.
+        self.game.wait_for_log("test purchase of com.tarvellumbry.gems1475: nothing is charged",
+                               meanwhile=lambda: click(close, shop, shop_buttons[-1]))
 
     def test_escape_on_the_menu_has_the_host_end_the_game(self):
         self.open_window()
@@ -111,7 +138,8 @@ class WindowTest(unittest.TestCase):
         self.start("")
         self.game.wait_until(self.game.has_ended)
         self.assertEqual(self.game.process.returncode, 1, self.game.terminal())
-        self.assertIn(f"{self.save}: another game is playing on this save folder", self.game.terminal())
+        self.assertIn(f"{self.save}: another game is playing on this save folder; close it, or start this one on "
+                      "another folder with --save DIR\n", self.game.terminal())
         self.assertNotIn("display", self.game.terminal())
         # The log is the running game's, and stays as it was.
         self.assertEqual(self.game.log(), "")

@@ -1,11 +1,15 @@
 """The Java host and the library together, in a real window."""
 
+import contextlib
 import functools
 import json
 import re
+import sqlite3
 import subprocess
 import tempfile
+import time
 import unittest
+from pathlib import Path
 
 from PIL import Image
 
@@ -14,6 +18,17 @@ from desktop import BIN, WINDOW_TITLE, Display, Game
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 960
 SCALE = 0.5
 MARGIN = 200
+
+
+@contextlib.contextmanager
+def write_lock(save):
+    """Another program's write lock on the save: every write of the game fails until it lets go."""
+    connection = sqlite3.connect(Path(save, "settings.db"), isolation_level=None)
+    connection.execute("BEGIN IMMEDIATE")
+    try:
+        yield
+    finally:
+        connection.close()
 
 
 def playtest(script, *options):
@@ -38,6 +53,19 @@ class WindowTest(unittest.TestCase):
         self.game.wait_for_log("dpi ===")
         self.window = self.game.wait_until(self.display.find_window)
 
+    def open_map(self, play):
+        """In a window whose size leaves the design points easy to find."""
+        self.open_window("--size", f"{DESIGN_WIDTH}x{DESIGN_HEIGHT}", "--test-adverts")
+        self.display.run("xdotool", "windowsize", "--sync", self.window,
+                         round(DESIGN_WIDTH * SCALE + 2 * MARGIN), round(DESIGN_HEIGHT * SCALE))
+        self.game.wait_for_log("banner hidden", meanwhile=lambda: self.click(play))
+
+    def send_to_background_and_back(self):
+        """The game looks at its window between frames, and sees nothing of a trip that ends before it looks."""
+        self.display.run("xdotool", "windowunmap", "--sync", self.window)
+        time.sleep(0.5)
+        self.display.run("xdotool", "windowmap", "--sync", self.window)
+
     def click(self, *points, left=MARGIN, scale=SCALE, visible_height=DESIGN_HEIGHT):
         """Clicks points of the design in a window whose picture stands `left` pixels from its left edge."""
         for point in points:
@@ -56,10 +84,7 @@ class WindowTest(unittest.TestCase):
         play, shop, buy = (answer for answer in answers if "x" in answer)
         gems_before = playtest("state", "--save", self.save, "--set", "11=-1")[0]["gems"]
 
-        self.open_window("--size", f"{DESIGN_WIDTH}x{DESIGN_HEIGHT}", "--test-adverts")
-        self.display.run("xdotool", "windowsize", "--sync", self.window,
-                         round(DESIGN_WIDTH * SCALE + 2 * MARGIN), round(DESIGN_HEIGHT * SCALE))
-        self.game.wait_for_log("banner hidden", meanwhile=lambda: self.click(play))
+        self.open_map(play)
         self.game.wait_for_log("nothing is charged", meanwhile=lambda: self.click(shop, buy))
         self.game.wait_for_log("test revenue: 1 x $0.99 for 25 gems")
         self.display.press_close_button(self.window)
@@ -93,6 +118,37 @@ class WindowTest(unittest.TestCase):
         # on the wheel's, and the map's shop button under both.
         self.game.wait_for_log("test purchase of com.tarvellumbry.gems1475: nothing is charged",
                                meanwhile=lambda: click(close, shop, shop_buttons[-1]))
+
+    def test_a_purchase_that_the_game_has_not_taken_is_handed_over_again_at_its_next_start_and_when_it_comes_back(self):
+        answers = playtest("settle; where btn_play; tap btn_play; settle; where level_gems; tap level_gems; settle; "
+                           "where btn_buy_1", "--set", "11=-1")
+        play, shop, buy = (answer for answer in answers if "x" in answer)
+        gems_before = playtest("state", "--save", self.save, "--set", "11=-1")[0]["gems"]
+        unacknowledged = Path(self.save, "unacknowledged-purchases")
+        credited = "test revenue: 1 x $0.99 for 25 gems"
+
+        def buy_while_another_program_writes():
+            credits = self.game.log().count(credited)
+            with write_lock(self.save):
+                self.game.wait_for_log("nothing is charged", meanwhile=lambda: self.click(shop, buy))
+                self.game.wait_for_log("the game has not taken the test purchase")
+            self.assertEqual(len(unacknowledged.read_text().splitlines()), 1)
+            self.assertEqual(self.game.log().count(credited), credits)
+
+        self.open_map(play)
+        buy_while_another_program_writes()
+        self.display.press_close_button(self.window)
+        self.game.wait_until(self.game.has_ended)
+
+        self.open_map(play)
+        self.game.wait_for_log(credited)
+        self.game.wait_until(lambda: not unacknowledged.exists())
+        buy_while_another_program_writes()
+        self.game.wait_until(lambda: self.game.log().count(credited) == 2, meanwhile=self.send_to_background_and_back)
+        self.game.wait_until(lambda: not unacknowledged.exists())
+        self.display.press_close_button(self.window)
+        self.game.wait_until(self.game.has_ended)
+        self.assertEqual(playtest("state", "--save", self.save)[0]["gems"], gems_before + 2 * 25)
 
     def test_escape_on_the_menu_has_the_host_end_the_game(self):
         self.open_window()

@@ -377,16 +377,16 @@ TEST_F(SettingsStoreTest, AFileReplacedOrRemovedUnderTheStoreIsOpenedAgainAndGiv
         const auto playAndDie = [&] {
             SettingsStore store = open();
             store.setInt("gold", 4000);
-            const std::string delivered = SettingsStore::keepFromAnyThread("kept", "gems80");
+            const std::string delivered = SettingsStore::keepFromAnyThread("kept", "gems80").value();
             replacement.make(file());
             // Another thread opens the file at the path before the store writes again, and after.
-            SettingsStore::keepFromAnyThread("kept", "gems25");
+            ASSERT_TRUE(SettingsStore::keepFromAnyThread("kept", "gems25"));
             {
                 const SettingsStore::Batch together(store);
                 store.setInt("gems", 578);
                 store.erase(delivered);
             }
-            SettingsStore::keepFromAnyThread("kept", "gems135");
+            ASSERT_TRUE(SettingsStore::keepFromAnyThread("kept", "gems135"));
             std::raise(SIGKILL);
         };
         EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "") << replacement.name;

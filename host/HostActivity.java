@@ -1,15 +1,18 @@
 package com.tarvellumbry;
 
+import java.nio.file.Path;
+
 /**
  * The desktop host: the static methods that the game library calls, and the natives that bring results back to it.
- * There is no store, advert network or leaderboard behind it. It logs what a phone would do, and answers from a thread
- * of its own, as those services would.
+ * There is no real store, advert network or leaderboard behind it: its store is a test store that charges nothing. It
+ * logs what a phone would do, and answers from a thread of its own, as those services would.
  */
 public final class HostActivity {
     /** Adverts are offered for the extra moves alone. */
     private static final String VIDEO_REWARD = "5moves";
 
     private static Options options;
+    private static TestStore store;
     private static final Replies replies = new Replies();
 
     private HostActivity() {}
@@ -18,10 +21,14 @@ public final class HostActivity {
     static boolean play(Options chosen) {
         options = chosen;
         System.loadLibrary("tarvellumbry");
-        return runGame(options.language, options.width, options.height, options.saveFolder, options.verbose);
+        String saveFolder = saveFolder(options.saveFolder);
+        store = new TestStore(Path.of(saveFolder), HostActivity::log);
+        return runGame(options.language, options.width, options.height, saveFolder, options.verbose);
     }
 
     // The library. A null text or a size of 0 leaves the choice to it.
+
+    private static native String saveFolder(String chosen);
 
     private static native boolean runGame(String language, int width, int height, String saveFolder,
                                           boolean showsEveryLine);
@@ -30,7 +37,8 @@ public final class HostActivity {
 
     private static native void quitGame();
 
-    public static native void buyItemOk(String productId);
+    /** Returns whether the game has taken the purchase. If not, it credited nothing and must be handed it again. */
+    public static native boolean buyItemOk(String productId, String orderId);
 
     public static native void buyItemFail(String productId);
 
@@ -46,7 +54,22 @@ public final class HostActivity {
             replies.send(() -> buyItemFail(productId));
         } else {
             log("test purchase of " + productId + ": nothing is charged");
-            replies.send(() -> buyItemOk(productId));
+            TestStore.Purchase purchase = store.sell(productId);
+            replies.send(() -> handOver(purchase));
+        }
+    }
+
+    /** The game has started, or has come back from the background: what it has not taken is handed over again. */
+    public static void onResume() {
+        replies.send(() -> store.unacknowledged().forEach(HostActivity::handOver));
+    }
+
+    private static void handOver(TestStore.Purchase purchase) {
+        if (buyItemOk(purchase.productId(), purchase.order())) {
+            store.acknowledge(purchase);
+        } else {
+            log("the game has not taken the test purchase of " + purchase.productId()
+                + ", which is handed over again when the game comes back");
         }
     }
 

@@ -22,6 +22,9 @@ constexpr float kShowSeconds = 0.6F;
 constexpr Easing kShowEasing{Easing::ElasticOut, 1.2F};
 constexpr float kHideSeconds = 0.3F;
 constexpr int kSwitchActionTag = 1;
+/// Where the node file gives no word of its language.
+constexpr const char* kPurchaseUnsavedWord =
+    "Your progress cannot be saved at the moment. Your purchase will be added later.";
 
 }  // namespace
 
@@ -190,7 +193,7 @@ void GAMELayerPopup::purchase(std::string_view productId, Grant grant) {
     const auto onResult = [this, grant = std::move(grant)](PayResult code, const std::string&, ProductInfo info) {
         setScreenWait(false);
         if (_isClosing) return false;
-        if (code != PAY_RESULT_SUCCESS) reportFailedPurchase();
+        if (code != PAY_RESULT_SUCCESS) reportFailedPurchase(code);
         return code == PAY_RESULT_SUCCESS && grant(info[kProductIdKey]);
     };
     setScreenWait(true);
@@ -198,8 +201,10 @@ void GAMELayerPopup::purchase(std::string_view productId, Grant grant) {
     GAMEAddition::getInstance()->buyItem(productId);
 }
 
-GAMELayerCommonPopup* GAMELayerPopup::reportFailedPurchase() {
-    auto* message = GAMELayerCommonPopup::create(resources().getResText(TXT_PURCHASE_FAIL).asText());
+GAMELayerCommonPopup* GAMELayerPopup::reportFailedPurchase(PayResult code) {
+    auto* message = code == PAY_RESULT_UNSAVED
+                        ? GAMELayerCommonPopup::createWithNodeText("purchase_unsaved_text", kPurchaseUnsavedWord)
+                        : GAMELayerCommonPopup::create(resources().getResText(TXT_PURCHASE_FAIL).asText());
     // A popup that has come up meanwhile is not the one to be discarded.
     if (this == top()) discardTop();
     pushLayerPopup(message);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layers/GAMELayer.h"
+#include "services/PayResultHandler.h"
 
 class GAMELayerCommonPopup;
 
@@ -65,8 +66,9 @@ protected:
     /// capture `this`. What it declines, or what arrives after the popup has closed, is granted as it would be with no
     /// popup waiting.
     void purchase(std::string_view productId, Grant grant);
-    /// Puts the message "purchase_fail" in the popup's place.
-    virtual GAMELayerCommonPopup* reportFailedPurchase();
+    /// Puts a message in the popup's place: "purchase_fail", or that progress cannot be saved, so that the purchase has
+    /// not been taken yet.
+    virtual GAMELayerCommonPopup* reportFailedPurchase(PayResult code);
 
     engine::Node* _dimLayer;
 

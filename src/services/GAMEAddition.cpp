@@ -38,11 +38,18 @@ GAMEAddition::GAMEAddition() {
 
 // From the host
 
-void GAMEAddition::buyItemOK(std::string productId) {
-    std::string keptAs = SettingsStore::keepFromAnyThread(kKeptPurchases, productId);
-    postToGameThread([productId = std::move(productId), keptAs = std::move(keptAs)] {
+bool GAMEAddition::buyItemOK(std::string productId, const std::string& orderId) {
+    std::optional<std::string> keptAs = SettingsStore::keepFromAnyThread(kKeptPurchases, productId, orderId);
+    if (!keptAs) {
+        postToGameThread([productId = std::move(productId)] { getInstance()->deliverBuyItemUnsaved(productId); });
+        return false;
+    }
+    // An order that was kept before has been delivered, or will be from what was kept.
+    if (keptAs->empty()) return true;
+    postToGameThread([productId = std::move(productId), keptAs = std::move(*keptAs)] {
         getInstance()->deliverBuyItemOK(productId, keptAs);
     });
+    return true;
 }
 
 void GAMEAddition::buyItemFail(std::string productId) {
@@ -82,15 +89,19 @@ void GAMEAddition::deliverKeptPurchases() {
 }
 
 void GAMEAddition::deliverBuyItemOK(const std::string& productId, const std::string& keptAs) {
-    if (!keptAs.empty() && !_deliveredPurchases.insert(keptAs).second) return;
+    if (!_deliveredPurchases.insert(keptAs).second) return;
     // What it gives is stored in the same step as the purchase is forgotten.
     const SettingsStore::Batch together;
     onPayResult(PAY_RESULT_SUCCESS, {}, {{kProductIdKey, productId}});
-    if (!keptAs.empty()) settings().erase(keptAs);
+    settings().erase(keptAs);
 }
 
 void GAMEAddition::deliverBuyItemFail(const std::string& productId) {
     onPayResult(PAY_RESULT_FAIL, {}, {{kProductIdKey, productId}});
+}
+
+void GAMEAddition::deliverBuyItemUnsaved(const std::string& productId) {
+    onPayResult(PAY_RESULT_UNSAVED, {}, {{kProductIdKey, productId}});
 }
 
 void GAMEAddition::onPayResult(PayResult code, const std::string& message, ProductInfo productInfo) {

@@ -19,7 +19,11 @@ public:
     // What the host reports, on any thread. These only post to the game thread, and a purchase is kept in the store
     // first: should the game end before the delivery, its next start delivers it as a result that no popup awaits.
 
-    static void buyItemOK(std::string productId);
+    /// Returns whether the game has taken the purchase. It has once the purchase is on disk, and the host may then
+    /// forget it. Otherwise nothing is credited, a popup that waits hears that progress cannot be saved, and the host
+    /// keeps the purchase to hand it over again later. Handed over again with the store's `orderId`, a purchase that
+    /// was taken is taken at once and credited no more; without one, each call is a new purchase.
+    static bool buyItemOK(std::string productId, const std::string& orderId = {});
     static void buyItemFail(std::string productId);
     static void onSignInCallBack();
     static void onVideoCompleteCallBack(std::string itemKey, bool skipped);
@@ -92,9 +96,10 @@ private:
     void initIap() {}
     void initAnalytics() {}
 
-    /// At most once for each key under which the purchase was kept, if it was.
+    /// At most once for each key under which a purchase was kept.
     void deliverBuyItemOK(const std::string& productId, const std::string& keptAs);
     void deliverBuyItemFail(const std::string& productId);
+    void deliverBuyItemUnsaved(const std::string& productId);
     void deliverVideoAdComplete(const std::string& itemKey, bool skipped);
     void analysisPayData(const std::string& productId);
     void revenueAnalysis(double price, double gems, int count);

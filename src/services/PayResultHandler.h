@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-/// Any value but success is a failure.
-enum PayResult : int { PAY_RESULT_SUCCESS = 0, PAY_RESULT_FAIL = 1 };
+/// Any value but success is a failure. Unsaved: the store has sold it, but the game could not save it, so it has not
+/// taken it; the host hands it over again later.
+enum PayResult : int { PAY_RESULT_SUCCESS = 0, PAY_RESULT_FAIL = 1, PAY_RESULT_UNSAVED = 2 };
 enum ProductRequestResult : int { PRODUCT_REQUEST_SUCCESS = 0, PRODUCT_REQUEST_FAIL = 1 };
 
 /// What the store says about a product.

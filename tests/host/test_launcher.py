@@ -1,6 +1,8 @@
 """What ./play and ./check answer before there is a game to start."""
 
+import contextlib
 import os
+import pty
 import shutil
 import subprocess
 import tempfile
@@ -75,63 +77,112 @@ class CommandLineTest(unittest.TestCase):
                          "there is no display to show the game on; playtest takes screenshots off screen\n")
 
 
+def refused(reason):
+    """What a user who cannot install is told."""
+    return [f"play: cannot install the packages that are missing: {reason}.",
+            "As root (su - makes you root), run this for ./play, ./check and ./check --full:",
+            "    apt-get update && apt-get install --no-install-recommends cmake xvfb clang-tidy",
+            "Only ./check and ./check --full need xvfb, and only ./check --full clang-tidy."]
+
+
 class InstallTest(unittest.TestCase):
-    """Who may install, and what each is told, with sudo, apt-get, dpkg-query, id and stat faked."""
+    """Who may install, and what each is told, with sudo, apt-get, dpkg-query, id and stat faked, and a build and a game
+    that do nothing. ./play runs in a session of its own, with a terminal or without one."""
 
     # One package that each command needs and that is missing.
     MISSING = {"game": "cmake", "test": "xvfb", "lint": "clang-tidy"}
     USER, OWNER = "1000", "alex"
-    REFUSED = ["play: cannot install the packages that are missing: {}. Have root run",
-               "    apt-get update && apt-get install --no-install-recommends cmake xvfb clang-tidy",
-               "which is all that ./play, ./check and ./check --full need:",
-               "    ./play, ./check and ./check --full: cmake",
-               "    ./check and ./check --full: xvfb",
-               "    ./check --full: clang-tidy"]
+    ASKING = "play: sudo is to install the packages that are missing, and may ask for your password"
+    SUDO_AGREES = ["sudo apt-get update", "apt-get update",
+                   "sudo env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends cmake",
+                   "apt-get install --yes --no-install-recommends cmake"]
+    LEFT_TO_OWNER = f"play: this checkout is {OWNER}'s, so root builds nothing in it: run ./play --lang de again as {OWNER}"
 
-    # Who runs ./play, who owns the checkout, what sudo does; then the status, what was run, and what was said.
+    # sudo as a rule that needs no password answers, and as one that does: it asks on the terminal, never with -n.
+    NO_PASSWORD = 'echo "sudo $*" >>../ran; [ "$1" = -n ] && shift; exec "$@"'
+    ASKS = ('echo "sudo $*" >>../ran; [ "$1" = -n ] && { echo "sudo: a password is required" >&2; exit 1; }; '
+            '{ : </dev/tty; } 2>/dev/null || { echo "sudo: a terminal is required to read the password" >&2; exit 1; }; ')
+    RIGHT_PASSWORD, WRONG_PASSWORD = ASKS + 'exec "$@"', ASKS + 'echo "sudo: 3 incorrect password attempts" >&2; exit 1'
+
+    # Who runs ./play, who owns the checkout, whether there are a display and a terminal, what sudo does; then the
+    # status, what was run, and all that was said on standard error.
     CASES = [
-        ("no sudo", USER, USER, None, 1, [], "\n".join(REFUSED).format("there is no sudo here")),
-        ("sudo refuses", USER, USER, 'echo "sudo $*" >>../ran; exit 1', 1, ["sudo true"],
-         "\n".join(REFUSED).format("sudo has refused")),
-        ("sudo agrees", USER, USER, 'echo "sudo $*" >>../ran; exec "$@"', 0,
-         ["sudo true", "sudo apt-get update", "apt-get update",
-          "sudo env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends cmake",
-          "apt-get install --yes --no-install-recommends cmake"], "built"),
-        ("root", "0", "0", None, 0,
-         ["apt-get update", "apt-get install --yes --no-install-recommends cmake"], "built"),
-        ("root in a user's checkout", "0", USER, None, 1,
-         ["apt-get update", "apt-get install --yes --no-install-recommends cmake xvfb clang-tidy"],
-         f"play: this checkout is {OWNER}'s, so root builds nothing in it: run ./play --lang de again as {OWNER}"),
+        ("no sudo", USER, USER, True, True, None, 1, [], refused("there is no sudo here")),
+        ("sudo needs no password", USER, USER, True, False, NO_PASSWORD, 0, ["sudo -n true", *SUDO_AGREES], []),
+        ("sudo asks for the password", USER, USER, True, True, RIGHT_PASSWORD, 0,
+         ["sudo -n true", "sudo true", *SUDO_AGREES], [ASKING]),
+        ("sudo refuses", USER, USER, True, True, WRONG_PASSWORD, 1, ["sudo -n true", "sudo true"],
+         [ASKING, "sudo: 3 incorrect password attempts", *refused("sudo has refused")]),
+        ("sudo would ask, without a terminal", USER, USER, True, False, RIGHT_PASSWORD, 1, ["sudo -n true"],
+         refused("without a terminal, sudo cannot ask for your password: run ./play --lang de on one")),
+        ("no display", USER, USER, False, True, NO_PASSWORD, 1, [],
+         ["play: there is no display to show the game on; build/release/bin/playtest, which ./check builds, takes "
+          "screenshots off screen"]),
+        ("root", "0", "0", True, False, None, 0,
+         ["apt-get update", "apt-get install --yes --no-install-recommends cmake"], []),
+        ("root in a user's checkout", "0", USER, True, False, None, 1,
+         ["apt-get update", "apt-get install --yes --no-install-recommends cmake xvfb clang-tidy"], [LEFT_TO_OWNER]),
+        ("root from a login shell, without a display", "0", USER, False, False, None, 1,
+         ["apt-get update", "apt-get install --yes --no-install-recommends cmake xvfb clang-tidy"], [LEFT_TO_OWNER]),
     ]
 
-    def install(self, user, owner, sudo):
+    def play(self, user, owner, display, terminal, sudo):
+        """The status, standard output and error of ./play --lang de, and the commands it ran."""
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         tools, checkout = folder / "tools", folder / "checkout"
-        for path in (tools, checkout / "scripts"):
+        for path in (tools, checkout / "scripts", checkout / "host", checkout / "build/release/bin"):
             path.mkdir(parents=True)
-        shutil.copy2("scripts/setup.sh", checkout / "scripts")
-        for name in ("bash", "env", "true"):
+        for name in ("play", "scripts/setup.sh", "host/options.sh", "host/usage.txt"):
+            shutil.copy2(name, checkout / name)
+        for name in ("bash", "env", "true", "dirname", "readlink", "grep"):
             (tools / name).symlink_to(shutil.which(name))
         write_program(tools / "id", f"echo {user}")
         write_program(tools / "stat", f'[ "$2" = %U ] && echo {self.OWNER} || echo {owner}')
         write_program(tools / "apt-get", 'echo "apt-get $*" >>../ran')
+        write_program(tools / "cmake", ":")
+        write_program(checkout / "build/release/bin/tarvellumbry", 'echo "started $*"')
         missing = " ".join(self.MISSING.values())
         write_program(tools / "dpkg-query", f'shift 3; for p; do case " {missing} " in *" $p "*) ;; '
                                             '*) echo "installed $p";; esac; done')
         if sudo:
             write_program(tools / "sudo", sudo)
-        script = "source scripts/setup.sh\ninstall_packages \"${game_packages[@]}\"\necho built"
-        answer = run(tools / "bash", "-c", script, "./play", "--lang", "de", env={"PATH": str(tools)}, cwd=checkout)
+
+        environment = {"PATH": str(tools), **({"DISPLAY": ":0"} if display else {})}
+        command = ["./play", "--lang", "de"]
+        with open(folder / "out", "w+") as out, open(folder / "err", "w+") as err:
+            if terminal:
+                status = run_on_a_terminal(command, environment, checkout, out, err)
+            else:
+                status = subprocess.run(command, env=environment, cwd=checkout, stdin=subprocess.DEVNULL, stdout=out,
+                                        stderr=err, start_new_session=True).returncode
         ran = folder / "ran"
-        return answer, ran.read_text().splitlines() if ran.exists() else []
+        return (status, (folder / "out").read_text(), (folder / "err").read_text(),
+                ran.read_text().splitlines() if ran.exists() else [])
 
     def test_each_way_of_becoming_root(self):
-        for name, user, owner, sudo, status, commands, said in self.CASES:
+        for name, user, owner, display, terminal, sudo, status, commands, said in self.CASES:
             with self.subTest(name):
-                answer, ran = self.install(user, owner, sudo)
-                self.assertEqual(answer.returncode, status, answer.stdout + answer.stderr)
+                answer, out, err, ran = self.play(user, owner, display, terminal, sudo)
+                self.assertEqual(answer, status, out + err)
                 self.assertEqual(ran, commands)
-                self.assertIn(said, answer.stdout + answer.stderr)
-                self.assertEqual("built" in answer.stdout, status == 0)
-                self.assertEqual("Installing" in answer.stdout, any("apt-get install" in line for line in ran))
-                self.assertNotIn("as root", answer.stderr)
+                self.assertEqual(err.splitlines(), said)
+                self.assertEqual(out.endswith("started --lang de\n"), status == 0)
+                self.assertEqual("Installing" in out, any("apt-get install" in line for line in ran))
+
+
+def run_on_a_terminal(command, environment, folder, out, err):
+    """Runs the command in a new session whose controlling terminal is a pseudo-terminal, and returns its status."""
+    child, terminal = pty.fork()
+    if child == 0:
+        try:
+            os.chdir(folder)
+            os.dup2(out.fileno(), 1)
+            os.dup2(err.fileno(), 2)
+            os.execve(command[0], command, environment)
+        finally:
+            os._exit(127)
+    with contextlib.suppress(OSError):
+        while os.read(terminal, 4096):
+            pass
+    os.close(terminal)
+    return os.waitstatus_to_exitcode(os.waitpid(child, 0)[1])

@@ -100,14 +100,14 @@ class ScriptTest(unittest.TestCase):
         save.chmod(0o755 if os.geteuid() == 0 else 0o555)
         self.addCleanup(save.chmod, 0o700)
         reader = ["setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups"] if os.geteuid() == 0 else []
-        script = ("settle; state; tap btn_play; settle; tap btn_shop; settle; tap btn_buy_1; "
-                  "native buyItemOk com.tarvellumbry.gems25; settle; tap btn_close; settle; frames 60; settle; state; "
-                  "text text")
+        # A gem for 1000 gold, a write of the game's own.
+        script = ("settle; state; tap btn_play; settle; tap level_gold; settle; tap btn_buy_1; settle; tap btn_close; "
+                  "settle; frames 60; settle; state; text text")
         done = subprocess.run([*reader, PLAYTEST, "--save", save], input=script.replace("; ", "\n"),
                               stdout=subprocess.PIPE, text=True)
         answers = [json.loads(line) for line in done.stdout.splitlines()]
         self.assertEqual((answers[1]["gems"], done.returncode), (130, 0))
-        self.assertEqual((answers[-2]["gems"], answers[-2]["popups"]), (155, ["GAMELayerCommonPopup"]))
+        self.assertEqual((answers[-2]["gems"], answers[-2]["popups"]), (129, ["GAMELayerCommonPopup"]))
         self.assertEqual(answers[-1]["text"], "Your progress cannot be saved at the moment.")
         self.assertEqual(files_of(save), files)
 

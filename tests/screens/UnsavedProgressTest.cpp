@@ -1,6 +1,6 @@
-#include "data/ProductIds.h"
+#include <optional>
+
 #include "engine/storage/SettingsStore.h"
-#include "services/GAMEAddition.h"
 #include "support/GameTest.h"
 #include "support/StoreWriter.h"
 
@@ -15,10 +15,10 @@ constexpr int kAMoment = playtest::Driver::kFramesPerSecond;
 
 class UnsavedProgressTest : public GameTest {
 protected:
-    void buyGems25() {
-        tap("btn_shop");
+    /// A gem for 1000 gold: a write of the game's own.
+    void buyGold() {
+        tap("level_gold");
         tap("btn_buy_1");
-        Driver::onHostThread([] { GAMEAddition::buyItemOK(std::string(PRODUCT_GEMS25)); });
         settle();
     }
 
@@ -30,13 +30,13 @@ protected:
 
 TEST_F(UnsavedProgressTest, TheMessageSaysOnceARunThatProgressIsNotSavedWhenThatCannotCutIntoAFlow) {
     startOnMap();
-    const int gems = state().gems;
+    const int gold = state().gold;
     std::optional<StoreWriter> writer(_save.path() / engine::SettingsStore::kFileName);
-    buyGems25();
+    buyGold();
     waitAMoment();
-    // The purchase is not interrupted: the gem shop is still up, and the message waits until the map is still.
-    EXPECT_THAT(state().popups, ElementsAre("GAMELayerBuyGems"));
-    EXPECT_EQ(state().gems, gems + 25);
+    // The shop is not interrupted: it is still up, and the message waits until the map is still.
+    EXPECT_THAT(state().popups, ElementsAre("GAMELayerBuyGold"));
+    EXPECT_EQ(state().gold, gold + 1'000);
     tap("btn_close");
     waitAMoment();
     EXPECT_THAT(state().popups, ElementsAre("GAMELayerCommonPopup"));
@@ -46,16 +46,16 @@ TEST_F(UnsavedProgressTest, TheMessageSaysOnceARunThatProgressIsNotSavedWhenThat
     EXPECT_THAT(state().popups, IsEmpty());
 
     // Once a run.
-    buyGems25();
+    buyGold();
     tap("btn_close");
     waitAMoment();
     EXPECT_THAT(state().popups, IsEmpty());
 
     // A write that succeeds stores what was kept meanwhile.
     writer.reset();
-    buyGems25();
+    buyGold();
     start();
-    EXPECT_EQ(state().gems, gems + 3 * 25);
+    EXPECT_EQ(state().gold, gold + 3 * 1'000);
 }
 
 }  // namespace

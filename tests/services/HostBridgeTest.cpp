@@ -19,6 +19,9 @@ using HostBridgeTest = ServicesTest;
 
 GAMEAddition& bridge() { return *GAMEAddition::getInstance(); }
 
+/// The host's word that a purchase went through, without an order of the store's.
+void sold(std::string productId) { GAMEAddition::buyItemOK(std::move(productId)); }
+
 auto isCall(const char* method, const std::vector<HostArgument>& arguments = {}) {
     return AllOf(Field(&RecordingHost::Call::method, method), Field(&RecordingHost::Call::arguments, arguments));
 }
@@ -86,7 +89,7 @@ TEST_F(HostBridgeTest, TheHostHearsOfProgressOnSignInAndBeforeItExits) {
 // what it found kept.
 TEST_F(HostBridgeTest, APurchaseHandedOverAfterTheGameHasEndedIsPaidOnceAtTheNextStart) {
     _runtime.reset();
-    std::thread(GAMEAddition::buyItemOK, std::string(PRODUCT_GEMS80)).join();
+    std::thread(sold, std::string(PRODUCT_GEMS80)).join();
     restart();
     runFrames(1);
     EXPECT_EQ(gems(), 130);
@@ -118,16 +121,16 @@ protected:
 };
 
 TEST_F(PurchaseTest, ThePopupGrantsTheFirstResultAndASecondIsPaidInGems) {
-    answer(GAMEAddition::buyItemOK, PRODUCT_MOVES);
+    answer(sold, PRODUCT_MOVES);
     EXPECT_EQ(gems(), 50);
     EXPECT_THAT(_host.takeCalls(), ElementsAre(isCall("pay", {double{0.99F}, 25.0, 1})));
-    answer(GAMEAddition::buyItemOK, PRODUCT_MOVES);
+    answer(sold, PRODUCT_MOVES);
     EXPECT_EQ(gems(), 75);
     EXPECT_EQ(_grants, 1);
 }
 
 TEST_F(PurchaseTest, APurchaseHandedOverBeforeTheGameEndsIsPaidOnceAtTheNextStart) {
-    std::thread(GAMEAddition::buyItemOK, std::string(PRODUCT_GEMS80)).join();
+    std::thread(sold, std::string(PRODUCT_GEMS80)).join();
     restart();
     EXPECT_EQ(gems(), 130);
     EXPECT_EQ(GAMEDataManager::_dataGoods->getBuyMostGoods(), PRODUCT_GEMS80);
@@ -136,13 +139,13 @@ TEST_F(PurchaseTest, APurchaseHandedOverBeforeTheGameEndsIsPaidOnceAtTheNextStar
 }
 
 TEST_F(PurchaseTest, AProductThatThePopupDoesNotSellIsPaidInGems) {
-    answer(GAMEAddition::buyItemOK, PRODUCT_GEMS80);
+    answer(sold, PRODUCT_GEMS80);
     EXPECT_EQ(gems(), 130);
     EXPECT_EQ(GAMEDataManager::_dataGoods->getBuyMostGoods(), PRODUCT_GEMS80);
 }
 
 TEST_F(PurchaseTest, AnUnknownProductIsWorthNothing) {
-    answer(GAMEAddition::buyItemOK, "%s%n");
+    answer(sold, "%s%n");
     EXPECT_EQ(gems(), 50);
     EXPECT_THAT(hostMethods(), IsEmpty());
 }
@@ -151,14 +154,14 @@ TEST_F(PurchaseTest, APopupThatHasGoneIsNeitherKeptNorCalled) {
     _shop->close();
     runFrames(60);
     EXPECT_FALSE(_shop);
-    answer(GAMEAddition::buyItemOK, PRODUCT_MOVES);
+    answer(sold, PRODUCT_MOVES);
     EXPECT_EQ(_grants, 0);
     EXPECT_EQ(gems(), 75);
 }
 
 TEST_F(PurchaseTest, APopupThatIsFallingOutGrantsNothing) {
     _shop->close();
-    answer(GAMEAddition::buyItemOK, PRODUCT_MOVES);
+    answer(sold, PRODUCT_MOVES);
     EXPECT_EQ(_grants, 0);
     EXPECT_EQ(gems(), 75);
 }
@@ -189,7 +192,7 @@ public:
     }
 
     void keptAndDeliveredAtTheNextStart() {
-        reportFromHost(GAMEAddition::buyItemOK, PRODUCT_GEMS275);
+        reportFromHost(sold, PRODUCT_GEMS275);
         restart();
     }
 
@@ -211,7 +214,7 @@ public:
 
     void afterAnotherResultReachedTheShop() {
         buyTheFourthPack();
-        reportFromHost(GAMEAddition::buyItemOK, PRODUCT_GEMS80);
+        reportFromHost(sold, PRODUCT_GEMS80);
         storeSells();
     }
 
@@ -224,7 +227,7 @@ private:
     }
 
     void storeSells() {
-        reportFromHost(GAMEAddition::buyItemOK, PRODUCT_GEMS275);
+        reportFromHost(sold, PRODUCT_GEMS275);
         runFrames(1);
     }
 };
@@ -266,7 +269,7 @@ TEST_P(LargePackTest, GivesItsGemsAndTwoHoursOfFullLivesOnce) {
 
 TEST_F(HostBridgeTest, ADiscountedLargePackGivesItsGemsAlone) {
     GAMELifeManager::getInstance()->useLife(3);
-    reportFromHost(GAMEAddition::buyItemOK, PRODUCT_GEMS1475_DIS);
+    reportFromHost(sold, PRODUCT_GEMS1475_DIS);
     restart();
     EXPECT_EQ(gems(), 50 + 1475);
     EXPECT_EQ(GAMELifeManager::getInstance()->getLifeNumStr(), "2/5");

@@ -9,6 +9,7 @@
 
 #include "app/GAMEApplication.h"
 #include "app/library/LibraryFolders.h"
+#include "app/library/ResumeReporter.h"
 #include "engine/base/Log.h"
 #include "engine/base/LogFile.h"
 #include "engine/jni/JniHost.h"
@@ -48,9 +49,15 @@ jboolean runGame(JNIEnv* env, jclass hostClass, jstring language, jint width, ji
     Runtime game(desktop, javaHost, libraryFolders(fromJavaString(*env, saveFolder)));
     // A game that is refused its save folder leaves the log of the one playing on it alone.
     if (!game.isSaveFolderHeldElsewhere()) log.emplace(logFile(), showsEveryLine != JNI_FALSE);
-    if (!game.start(std::unique_ptr<Application>(std::exchange(waitingApplication, nullptr)))) return JNI_FALSE;
+    std::unique_ptr<Application> application(std::exchange(waitingApplication, nullptr));
+    if (!game.start(std::make_unique<ResumeReporter>(std::move(application)))) return JNI_FALSE;
     game.runLoop();
     return JNI_TRUE;
+}
+
+/// Where the game keeps its progress: the chosen folder, or else the game's own among the user's data.
+jstring saveFolder(JNIEnv* env, jclass /*hostClass*/, jstring chosen) {
+    return toJavaString(*env, libraryFolders(fromJavaString(*env, chosen)).save.string());
 }
 
 void writeLog(JNIEnv* env, jclass /*hostClass*/, jstring line) { logLine("%s", fromJavaString(*env, line).c_str()); }
@@ -59,8 +66,10 @@ void quitGame(JNIEnv* /*env*/, jclass /*hostClass*/) {
     postToGameThread([] { runtime().quit(); });
 }
 
-void buyItemOk(JNIEnv* env, jclass /*hostClass*/, jstring productId) {
-    GAMEAddition::buyItemOK(fromJavaString(*env, productId));
+/// True once the purchase is on disk; false when the game has not taken it, and the host must hand it over again.
+jboolean buyItemOk(JNIEnv* env, jclass /*hostClass*/, jstring productId, jstring orderId) {
+    const bool taken = GAMEAddition::buyItemOK(fromJavaString(*env, productId), fromJavaString(*env, orderId));
+    return taken ? JNI_TRUE : JNI_FALSE;
 }
 
 void buyItemFail(JNIEnv* env, jclass /*hostClass*/, jstring productId) {
@@ -80,9 +89,10 @@ JNINativeMethod native(const char* name, const char* signature, auto* function) 
 [[nodiscard]] bool bindNatives(JNIEnv& env) {
     const std::array natives{
         native("runGame", "(Ljava/lang/String;IILjava/lang/String;Z)Z", runGame),
+        native("saveFolder", "(Ljava/lang/String;)Ljava/lang/String;", saveFolder),
         native("writeLog", "(Ljava/lang/String;)V", writeLog),
         native("quitGame", "()V", quitGame),
-        native("buyItemOk", "(Ljava/lang/String;)V", buyItemOk),
+        native("buyItemOk", "(Ljava/lang/String;Ljava/lang/String;)Z", buyItemOk),
         native("buyItemFail", "(Ljava/lang/String;)V", buyItemFail),
         native("onSignInCallBack", "()V", onSignInCallBack),
         native("onVideoCompleteCallBack", "(Ljava/lang/String;Z)V", onVideoCompleteCallBack),

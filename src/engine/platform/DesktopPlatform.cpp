@@ -74,6 +74,14 @@ Rect letterbox(Size picture, Size window) {
     return {{std::floor((window.width - size.width) / 2), std::floor((window.height - size.height) / 2)}, size};
 }
 
+/// The screens are laid out no wider than the frame that the game asks for. A wider window shows the frame's shape in
+/// its middle from the start, as it does once it is resized, rather than a picture whose screens are cut at the top and
+/// bottom. A narrower one is all picture, and the screens grow taller.
+Size pictureIn(Size window, Size frame) {
+    if (window.width * frame.height <= window.height * frame.width) return window;
+    return letterbox(frame, window).size;
+}
+
 void showIcon(SDL_Window* window, const std::string& path) {
     if (path.empty()) return;
     const std::optional<std::filesystem::path> location = dataFiles().locate(path);
@@ -112,7 +120,8 @@ bool DesktopPlatform::openWindow(const WindowRequest& request, const SurfaceForm
     SDL_StopTextInput();
     const float pixelsPerPoint =
         measure(window, SDL_GL_GetDrawableSize).width / measure(window, SDL_GetWindowSize).width;
-    _screenSize = {size.width * pixelsPerPoint, size.height * pixelsPerPoint};
+    const Size picture = pictureIn(size, request.frame);
+    _screenSize = {picture.width * pixelsPerPoint, picture.height * pixelsPerPoint};
     _density = pixelsPerPoint * desktopMagnification();
     return true;
 }

@@ -50,7 +50,8 @@ public:
 
     /// Logs the reason when it fails. A screen size that the user has chosen wins over the request's.
     [[nodiscard]] virtual bool openWindow(const WindowRequest& request, const SurfaceFormat& format) = 0;
-    /// In pixels, as the window was opened.
+    /// Of the picture, in pixels, as the window was opened: in a window wider than the request's frame, the frame's
+    /// shape. Drawing fits it into the window as it is then, centred.
     virtual Size screenSize() const = 0;
 
     /// What has happened since the last call. With `wait`, blocks until there is something.

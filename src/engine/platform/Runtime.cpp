@@ -106,8 +106,10 @@ bool Runtime::isSaveFolderHeldElsewhere() const { return _systems->saveLock.isHe
 bool Runtime::start(std::unique_ptr<Application> application) {
     _application = std::move(application);
     if (isSaveFolderHeldElsewhere()) {
-        logWarning("%s: another game is playing on this save folder; close it, or start this one on another folder",
-                   _saveFolder.c_str());
+        logWarning(
+            "%s: another game is playing on this save folder; close it, or start this one on another folder "
+            "with --save DIR",
+            _saveFolder.c_str());
         return false;
     }
     return _application->onStart();

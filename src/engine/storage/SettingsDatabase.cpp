@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr int kLockWaitMilliseconds = 200;
-
 // With a write-ahead log, a commit has reached the operating system when it returns, without waiting for the disk.
 constexpr const char* kSetUp =
     "PRAGMA synchronous = NORMAL;"
@@ -89,7 +87,7 @@ bool SettingsDatabase::connect(const std::filesystem::path& file, Access access)
     const std::string name = writes ? file.string() : uriOf(file, access == Access::Immutable ? "?immutable=1" : "");
     const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     return check(sqlite3_open_v2(name.c_str(), &_connection, flags, nullptr)) &&
-           check(sqlite3_busy_timeout(_connection, kLockWaitMilliseconds)) &&
+           check(sqlite3_busy_timeout(_connection, static_cast<int>(_lockWait.count()))) &&
            (!writes || check(sqlite3_exec(_connection, kSetUp, nullptr, nullptr, nullptr))) &&
            check(sqlite3_prepare_v2(_connection, kRead, -1, &_reading, nullptr)) &&
            check(sqlite3_prepare_v2(_connection, kWrite, -1, &_writing, nullptr)) &&
@@ -145,10 +143,15 @@ bool SettingsDatabase::write(const Changes& changes) {
     });
 }
 
-std::string SettingsDatabase::append(std::string_view kind, const std::string& value, std::uint64_t after) {
+std::optional<std::string> SettingsDatabase::append(std::string_view kind, const std::string& value,
+                                                    std::uint64_t after, const std::string& tag) {
     const std::string counter(kind);
+    const std::string tagKey = tag.empty() ? std::string() : counter + ':' + tag;
     std::string key;
     const bool appended = transaction([&] {
+        const std::optional<std::string> earlier = tagKey.empty() ? std::optional(std::string()) : readOne(tagKey);
+        if (!earlier) return false;
+        if (!earlier->empty()) return true;
         const std::optional<std::string> last = readOne(counter);
         if (!last) return false;
         std::uint64_t number = 0;
@@ -156,9 +159,10 @@ std::string SettingsDatabase::append(std::string_view kind, const std::string& v
         number = std::max(number, after) + 1;
         key = formatted("%s %0*llu", counter.c_str(), static_cast<int>(kNumberDigits),
                         static_cast<unsigned long long>(number));
-        return writeOne(key, value) && writeOne(counter, std::to_string(number));
+        return writeOne(key, value) && writeOne(counter, std::to_string(number)) &&
+               (tagKey.empty() || writeOne(tagKey, key));
     });
-    return appended ? key : std::string();
+    return appended ? std::optional(key) : std::nullopt;
 }
 
 std::optional<std::pair<std::string_view, std::uint64_t>> SettingsDatabase::appendedKey(std::string_view key) {

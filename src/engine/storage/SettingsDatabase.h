@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,11 @@ namespace engine {
 /// The SQLite file behind the settings store: one table of keys and blobs.
 class SettingsDatabase final {
 public:
-    SettingsDatabase() = default;
+    /// Long enough for another connection's commit, and short enough for the game's thread not to stall a frame.
+    static constexpr std::chrono::milliseconds kShortLockWait{200};
+
+    /// A step waits as long as `lockWait` for another connection's lock before it fails.
+    explicit SettingsDatabase(std::chrono::milliseconds lockWait = kShortLockWait) : _lockWait(lockWait) {}
     SettingsDatabase(const SettingsDatabase&) = delete;
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
     ~SettingsDatabase();
@@ -42,8 +47,11 @@ public:
     /// All of them or, when that fails, none.
     [[nodiscard]] bool write(const Changes& changes);
     /// In one step, stores `value` under `kind`, a space and a number above `after` that no key of that kind has had
-    /// before, and returns the key; empty when that fails. The last number is kept under `kind` itself.
-    [[nodiscard]] std::string append(std::string_view kind, const std::string& value, std::uint64_t after = 0);
+    /// before, and returns the key; none when that fails. The last number is kept under `kind` itself. A value with a
+    /// `tag` is stored once: the tag is kept under `kind`, a colon and the tag, and a tag found there already stores
+    /// nothing and gives an empty key.
+    [[nodiscard]] std::optional<std::string> append(std::string_view kind, const std::string& value,
+                                                    std::uint64_t after = 0, const std::string& tag = {});
     /// The kind and the number of a key that `append` has made; none for any other key.
     static std::optional<std::pair<std::string_view, std::uint64_t>> appendedKey(std::string_view key);
 
@@ -70,6 +78,7 @@ private:
     /// Empty when the key is unset; none when the file cannot be read.
     std::optional<std::string> readOne(const std::string& key);
 
+    std::chrono::milliseconds _lockWait;
     sqlite3* _connection = nullptr;
     sqlite3_stmt* _reading = nullptr;
     sqlite3_stmt* _writing = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <utility>
 
@@ -14,6 +15,8 @@ namespace {
 /// Often enough that a kill soon after the cause has cleared loses nothing; seldom enough that a lock held by another
 /// program, which each try waits for, slows the game little.
 constexpr float kSecondsBetweenTries = 2;
+/// The sender may wait for the game's own writes as long as a store waits for an app to answer it.
+constexpr std::chrono::seconds kHandOverLockWait{5};
 
 std::mutex keepingMutex;
 /// Guarded by the mutex.
@@ -74,23 +77,25 @@ void SettingsStore::erase(const std::string& key) {
     flush();
 }
 
-std::string SettingsStore::keepFromAnyThread(std::string_view kind, const std::string& value) {
+std::optional<std::string> SettingsStore::keepFromAnyThread(std::string_view kind, const std::string& value,
+                                                            const std::string& tag) {
     const std::scoped_lock lock(keepingMutex);
     if (fileToKeepIn.empty()) {
         logWarning("no settings store has been made, so a value handed over is not kept");
-        return {};
+        return std::nullopt;
     }
     std::error_code ignored;
     std::filesystem::create_directories(fileToKeepIn.parent_path(), ignored);
     // A connection of its own, since the store's belongs to the game thread.
-    SettingsDatabase database;
+    SettingsDatabase database(kHandOverLockWait);
     // The file may have been replaced by one that has given fewer numbers than have been used.
     std::uint64_t& highest = highestKeptNumber(kind);
-    std::string key = database.open(fileToKeepIn) ? database.append(kind, value, highest) : std::string();
-    if (key.empty()) {
+    std::optional<std::string> key;
+    if (database.open(fileToKeepIn)) key = database.append(kind, value, highest, tag);
+    if (!key) {
         logWarning("%s: %s; a value handed over is not kept", fileToKeepIn.c_str(), database.fault().c_str());
-    } else {
-        highest = SettingsDatabase::appendedKey(key)->second;
+    } else if (!key->empty()) {
+        highest = SettingsDatabase::appendedKey(*key)->second;
     }
     return key;
 }

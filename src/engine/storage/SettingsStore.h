@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -80,10 +81,14 @@ public:
 
     /// For what another thread hands over: safe on any thread at any time, and whatever batch is open. Keeps `value`
     /// in the file of the store made last, under a key of that kind that no value has had before, and returns the key
-    /// once the death of the process can no longer lose the value; empty when it cannot be written. No key is given
+    /// once the death of the process can no longer lose the value; none when it cannot be written. No key is given
     /// twice in a process, nor one that a store has read, whatever becomes of the file. A store reads such a value
     /// when it opens the file, and not before.
-    static std::string keepFromAnyThread(std::string_view kind, const std::string& value);
+    ///
+    /// A value with a `tag`, the sender's own name for it, is kept once: when that tag has been kept before, by this
+    /// process or another, nothing more is kept and the key is empty.
+    static std::optional<std::string> keepFromAnyThread(std::string_view kind, const std::string& value,
+                                                        const std::string& tag = {});
     /// What was kept so when the file was opened, and has not been erased since, by key in the order kept.
     std::map<std::string, std::string> kept(std::string_view kind);
 

@@ -11,8 +11,8 @@ void ExtraMovesPopup::initOffer(GAME_RES_UI_ID layout) {
 }
 
 // Otherwise the level would resume, and ask again at once, before anyone could read the message.
-GAMELayerCommonPopup* ExtraMovesPopup::reportFailedPurchase() {
-    GAMELayerCommonPopup* message = GAMELayerPopup::reportFailedPurchase();
+GAMELayerCommonPopup* ExtraMovesPopup::reportFailedPurchase(PayResult code) {
+    GAMELayerCommonPopup* message = GAMELayerPopup::reportFailedPurchase(code);
     // Unless another popup had come up, the message has taken this one's place.
     if (message && isClosing()) message->keepUntilGone(std::make_shared<LevelPause>(std::move(_levelPause)));
     return message;

@@ -12,7 +12,7 @@ protected:
 
 private:
     void keyProcess(engine::KeyCode /*key*/) override {}
-    GAMELayerCommonPopup* reportFailedPurchase() override;
+    GAMELayerCommonPopup* reportFailedPurchase(PayResult code) override;
     static void btnCloseTouchEvent();
 
     LevelPause _levelPause;

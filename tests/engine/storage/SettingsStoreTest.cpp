@@ -20,6 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Gt;
 using testing::HasSubstr;
+using testing::Optional;
 
 constexpr uid_t kNobody = 65534;
 
@@ -128,7 +129,7 @@ TEST_F(SettingsStoreTest, WhatAnotherThreadKeepsOutlastsAKillInTheMiddleOfABatch
         store.setInt("gems", 130);
         std::thread([] {
             for (const char* product : {"gems80", "moves"}) {
-                if (SettingsStore::keepFromAnyThread("kept", product).empty()) std::abort();
+                if (!SettingsStore::keepFromAnyThread("kept", product)) std::abort();
             }
         }).join();
         std::raise(SIGKILL);
@@ -150,7 +151,7 @@ TEST_F(SettingsStoreTest, WhatAnotherThreadKeepsOutlastsAKillInTheMiddleOfABatch
     // A key is never used again.
     const std::string last = open().kept("kept").begin()->first;
     open().erase(last);
-    EXPECT_THAT(SettingsStore::keepFromAnyThread("kept", "gems25"), Gt(last));
+    EXPECT_THAT(SettingsStore::keepFromAnyThread("kept", "gems25"), Optional(Gt(last)));
     EXPECT_THAT(keptValues(), ElementsAre("gems25"));
     EXPECT_THAT(_log.take(), ElementsAre());
 }
@@ -277,7 +278,7 @@ TEST_F(SettingsStoreTest, ANumberIsNeverKeptTwiceInARunWhateverBecomesOfTheFile)
     const auto keepThree = [this] {
         const SettingsStore store = open();
         for (const char* product : {"gems25", "gems80", "moves"}) {
-            if (SettingsStore::keepFromAnyThread("kept", product).empty()) std::exit(1);
+            if (!SettingsStore::keepFromAnyThread("kept", product)) std::exit(1);
         }
         std::exit(0);
     };
@@ -291,7 +292,7 @@ TEST_F(SettingsStoreTest, ANumberIsNeverKeptTwiceInARunWhateverBecomesOfTheFile)
     for (int replaced = 0; replaced < 2; ++replaced) {
         for (const auto& entry : store.kept("kept")) store.erase(entry.first);
         replaceTheFile();
-        const std::string key = SettingsStore::keepFromAnyThread("kept", "gems135");
+        const std::string key = SettingsStore::keepFromAnyThread("kept", "gems135").value_or("");
         EXPECT_THAT(key, Gt(last)) << replaced;
         last = key;
     }
@@ -376,16 +377,16 @@ TEST_F(SettingsStoreTest, AFileReplacedOrRemovedUnderTheStoreIsOpenedAgainAndGiv
         const auto playAndDie = [&] {
             SettingsStore store = open();
             store.setInt("gold", 4000);
-            const std::string delivered = SettingsStore::keepFromAnyThread("kept", "gems80");
+            const std::string delivered = SettingsStore::keepFromAnyThread("kept", "gems80").value();
             replacement.make(file());
             // Another thread opens the file at the path before the store writes again, and after.
-            SettingsStore::keepFromAnyThread("kept", "gems25");
+            ASSERT_TRUE(SettingsStore::keepFromAnyThread("kept", "gems25"));
             {
                 const SettingsStore::Batch together(store);
                 store.setInt("gems", 578);
                 store.erase(delivered);
             }
-            SettingsStore::keepFromAnyThread("kept", "gems135");
+            ASSERT_TRUE(SettingsStore::keepFromAnyThread("kept", "gems135"));
             std::raise(SIGKILL);
         };
         EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "") << replacement.name;

@@ -48,8 +48,14 @@ void ErraticHost::changeMind() {
 }
 
 void ErraticHost::reportPurchase(const std::string& product) {
-    const auto report = _dice.oneIn(kOddsOfRefusal) ? GAMEAddition::buyItemFail : GAMEAddition::buyItemOK;
-    Driver::onHostThread([&] { report(product); });
+    const bool refused = _dice.oneIn(kOddsOfRefusal);
+    Driver::onHostThread([&] {
+        if (refused) {
+            GAMEAddition::buyItemFail(product);
+        } else {
+            GAMEAddition::buyItemOK(product);
+        }
+    });
 }
 
 void ErraticHost::reportVideo() {

@@ -89,6 +89,16 @@ Answer native(Driver& /*driver*/, Arguments... arguments) {
     return {};
 }
 
+/// The store's order number is optional: without one, each purchase is a new order.
+std::optional<Answer> handOverPurchase(Driver& /*driver*/, Words& words) {
+    const auto product = words.next<std::string>();
+    const std::string order = words.hasMore() ? words.next<std::string>() : std::string();
+    if (!words.fitsExactly()) return std::nullopt;
+    bool taken = false;
+    Driver::onHostThread([&] { taken = GAMEAddition::buyItemOK(product, order); });
+    return answer("taken", taken);
+}
+
 Answer calls(Driver& driver) {
     std::vector<std::vector<JsonText>> list;
     for (const RecordingHost::Call& call : driver.host().takeCalls()) {
@@ -162,7 +172,7 @@ constexpr std::array kCommands{
     Command{"seed", "N", run<seed>},
     Command{"clock", "N", run<moveClock>},
     Command{"host", "METHOD true|false", run<setHostAnswer>},
-    Command{"native buyItemOk", "PRODUCT", run<native<GAMEAddition::buyItemOK, Word>>},
+    Command{"native buyItemOk", "PRODUCT [ORDER]", handOverPurchase},
     Command{"native buyItemFail", "PRODUCT", run<native<GAMEAddition::buyItemFail, Word>>},
     Command{"native onSignInCallBack", "nothing", run<native<GAMEAddition::onSignInCallBack>>},
     Command{"native onVideoCompleteCallBack", "KEY true|false",

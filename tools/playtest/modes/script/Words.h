@@ -32,6 +32,9 @@ public:
         }
     }
 
+    /// Whether a word is left to read.
+    bool hasMore() { return !_line.eof() && !(_line >> std::ws).eof(); }
+
     /// Every word has been read, and was what was asked for.
     bool fitsExactly() {
         std::string extra;

@@ -38,17 +38,23 @@ after it, also when the run is interrupted; that takes root), which a file fills
 again, between two actions. With --held-lock, in so many of the rounds another program, a Python process with an SQLite
 connection, takes the save's write lock (BEGIN IMMEDIATE or EXCLUSIVE) between two actions and lets go some actions
 later; or it takes the lock just before a tap or a result of the host and lets go on its own 0.35, 0.6, 1.5 or 3 s
-later, during the game's wait for it or after. B meets the same trouble at the same lines as A, and its restart meets the
-trouble that was on at the kill. Then the save may lack what the game held, but only so far: after an action that the
-trouble touched, or one after it in which the game had no chance to write yet, a fresh start of A's save may show what
-a fresh start showed before the action, or all that the game held before it; never a mix, and always a purchase that the
-game has taken. Once an action without trouble has written to the store, gone to the background or run 600 frames, the
-save holds all that the game held. A shutdown writes all that the game held once the trouble is off, and a kill in the
-middle of an action may also leave what the game held before it.
+later, during the game's wait for it or after. B meets the same trouble at the same lines as A, and its restart meets
+the trouble that was on at the kill. Then the save may lack what the game held, but only so far: after an action that
+the trouble touched, or one after it in which the game had no chance to write yet, a fresh start of A's save may show
+what a fresh start showed before the action, or all that the game held before it; never a mix, and always a purchase
+that the game has taken. Once an action without trouble has written to the store, gone to the background or run 600
+frames, the save holds all that the game held. A shutdown writes all that the game held once the trouble is off, and a
+kill in the middle of an action may also leave what the game held before it.
+
+The host gives each purchase an order number. An order that the game does not take credits nothing, and the host hands
+it over again when the game comes back from the background, and at each start after a kill, with the action's own
+order when the game may have died before it answered. Each order that the game takes then is credited exactly once on
+top of what the start showed; one that the start had credited already credits nothing; and with no trouble on, every
+order is taken. While an order waits, a round with trouble now and then sends the game to the background and back.
 
 It prints where each kill fell and what the restart found, each fault with what repeats it, tables of the kills by the
-action, by the point and by the trouble, and a last line of JSON. A round that fails keeps its folders beside the
-build's data, in killrun.
+action, by the point and by the trouble, how often orders were handed over and taken, and a last line of JSON. A round
+that fails keeps its folders beside the build's data, in killrun.
 """
 
 import argparse
@@ -116,6 +122,8 @@ connection.execute("ROLLBACK")
 """
 # Odds that the game is left to run for a while, at an action while the trouble is off.
 WAITS = 0.15
+# Odds that the game goes to the background and comes back, at an action while an order waits to be taken.
+AWAY_WHILE_WAITING = 0.3
 # Once the trouble is over, what the game holds is written within so many frames of its clock, or before it goes to
 # the background.
 RETRY_FRAMES = 600
@@ -181,6 +189,10 @@ KINDS = {
 
 # The points where B ends, in the order of the table.
 POINTS = ("instant", "commit", "write", "handover", "handover away", "fade", "shutdown", "quit", "earlier clock")
+# How the host hands over a purchase, with the store's order number, which it hands over again while the game has not
+# taken it: at each start, and when the game comes back from the background.
+HAND_OVER = "native buyItemOk {} {}"
+HANDED = ("first", "back from the background", "at a start")
 # After these a second start must show what the first one did: a result kept is credited once.
 STARTED_TWICE = ("handover", "handover away", "shutdown")
 
@@ -434,13 +446,23 @@ def copy_save(source, target):
 
 def fresh_start(setup, save, clock, log):
     """The state of a game started on that save at that clock, once it waits for the player; None if it fails."""
+    return start_and_hand_over(setup, save, clock, log, [])[0]
+
+
+def start_and_hand_over(setup, save, clock, log, orders):
+    """A game started on that save at that clock, once it waits for the player, to which the host then hands over
+    those orders again: its state then; whether each order was taken; and its state once it waits again. None for
+    each when it fails."""
     game = Game(setup, save, clock, log)
-    answers = game.run(["settle", "state"])
+    lines = [HAND_OVER.format(*order) for order in orders]
+    answers = game.run(["settle", "state", *(lines and [*lines, "settle", "state"])])
     if answers:
         game.close()
     else:
         game.wait()
-    return answers[1] if answers and answers[0]["ok"] else None
+    if not answers or not all(answer["ok"] for answer in answers):
+        return None, None, None
+    return answers[1], [answer["taken"] for answer in answers[2:-2]], answers[-1]
 
 
 def top(state):
@@ -545,8 +567,13 @@ class Action:
     @property
     def purchase(self):
         """The product whose purchase the host confirms in the action, or None."""
+        return self.order[0] if self.order else None
+
+    @property
+    def order(self):
+        """The product and the store's order number of the purchase that the host confirms in the action, or None."""
         words = self.commands[self.result].split() if self.result is not None else []
-        return words[2] if words[1:2] == ["buyItemOk"] else None
+        return tuple(words[2:4]) if words[1:2] == ["buyItemOk"] else None
 
 
 def choose(state, asked, rng):
@@ -600,6 +627,8 @@ class Played:
     # The save must hold all that the game held after the action: nothing troubled it, and the game has written since
     # the trouble ended, gone to the background, or had the time to write again.
     saved: list = field(default_factory=list)
+    # The orders that the game has not taken after the action, as (product, order number).
+    waiting: list = field(default_factory=list)
 
     def state(self, index):
         return self.answers[index][-1]
@@ -638,6 +667,11 @@ class Round:
         # Where the games save: on the small disk when it is one that fills up.
         self.live = self.disk.folder if self.trouble == "full disk" else self.folder
         self.clean_frames = 0
+        self.orders = 0
+        # The orders handed over, by when and whether the game took them.
+        self.handed = Counter()
+        # The orders that the host hands over again, one an action, since the game came back from the background.
+        self.handing_over = []
         self.played = Played()
         self.kills = []
         self.faults = []
@@ -667,12 +701,29 @@ class Round:
             copy_save(self.live / "a", self.snapshot(index))
             self.follow_spins(index)
             asked += [call[1] for call in self.played.answers[-1][-2]["calls"] if call[0] == "buyItem"]
-            action = self.trouble_action() or self.held_over(choose(self.played.state(index), asked, self.rng))
+            action = self.hand_over_again() or self.trouble_action() or self.held_over(
+                self.numbered(choose(self.played.state(index), asked, self.rng)))
         game.close()
         points.close()
         self.disk.clear()
         if self.live != self.folder:
             shutil.move(self.live / "a", self.folder / "a")
+
+    def numbered(self, action):
+        """Each purchase that the host confirms is an order of its own."""
+        for number, line in enumerate(action.commands):
+            if line.startswith("native buyItemOk "):
+                self.orders += 1
+                action.commands[number] = HAND_OVER.format(line.split()[2], f"order{self.orders}")
+        return action
+
+    def hand_over_again(self):
+        """Once the game is back from the background, the host hands over again each order that it has not taken."""
+        if "foreground" in self.played.actions[-1].commands:
+            self.handing_over = list(self.played.waiting[-1])
+        if not self.handing_over:
+            return None
+        return Action("hand over again", [HAND_OVER.format(*self.handing_over.pop(0))])
 
     def trouble_action(self):
         """In a round with trouble, now and then the trouble begins or ends in place of an action of the game; and
@@ -680,6 +731,9 @@ class Round:
         rng, on = self.trouble_rng, self.disk.troubled
         if self.trouble == "no trouble":
             return None
+        # So that what waits is handed over again, and what the game holds is written before it goes.
+        if self.played.waiting[-1] and rng.random() < AWAY_WHILE_WAITING:
+            return Action("away", ["background", "foreground"])
         if rng.random() >= (TROUBLE_ENDS if on else TROUBLE_BEGINS):
             return Action("wait", [f"frames {WAIT_FRAMES}"]) if not on and rng.random() < WAITS else None
         if self.trouble == "full disk":
@@ -721,6 +775,14 @@ class Round:
         frames += sum(int(line.split()[1]) for line in action.commands if line.startswith("frames "))
         self.clean_frames = 0 if troubled else self.clean_frames + frames
         self.played.troubled.append(troubled)
+        waiting = [order for order in (self.played.waiting[-1] if self.played.waiting else [])
+                   if order != action.order]
+        if action.order:
+            taken = self.is_taken(len(self.played.actions) - 1)
+            self.handed[HANDED[action.kind == "hand over again"], taken] += 1
+            if not taken:
+                waiting.append(action.order)
+        self.played.waiting.append(waiting)
         self.played.saved.append(not troubled and (bool(commits) or "background" in action.commands
                                                    or self.clean_frames >= RETRY_FRAMES))
 
@@ -795,11 +857,12 @@ class Round:
         return {point: weight for point, weight in points.items() if weight and point in self.setup.points}
 
     def plan(self):
-        """A few kills at points that the actions offer, and in some rounds one after each commit."""
+        """A few kills at points that the actions offer, and in some rounds without trouble one after each commit."""
         for index in self.kill_actions(KILLS_PER_ROUND):
             points = self.points_of(index)
             self.kills.append(self.kill_at(index, self.rng.choices(list(points), list(points.values()))[0]))
-        if self.rng.random() < COMMIT_ROUNDS and "commit" in self.setup.points:
+        # With trouble, each of those replays would wait out every held lock again.
+        if self.rng.random() < COMMIT_ROUNDS and "commit" in self.setup.points and self.trouble == "no trouble":
             self.kills += [self.commit_kill(index, commit) for index in range(1, len(self.played.actions))
                            for commit in range(len(self.played.commits[index]))]
 
@@ -882,17 +945,49 @@ class Round:
         troubled = self.disk.troubled
 
         clock = self.played.state(kill.index)["clock"]
-        restarted = fresh_start(self.setup, save, clock - kill.setback, self.log)
+        orders = self.unacknowledged(kill)
+        restarted, taken, handed = start_and_hand_over(self.setup, save, clock - kill.setback, self.log, orders)
         self.check_store(save, f"the start after a kill in action {kill.index}")
         before, after = self.reference(kill.index - 1, clock), self.reference(kill.index, clock)
         if restarted is None or before is None or after is None:
             return self.fault(f"action {kill.index}", "the game does not start again", kill)
         self.judge(kill, balances(restarted), balances(before), balances(after), clock, troubled)
+        if orders:
+            self.judge_handing_over(kill, orders, taken, restarted, handed, troubled)
         if kill.point in STARTED_TWICE:
             again = fresh_start(self.setup, save, clock, self.log)
-            if again is not None and balances(again) != balances(restarted):
-                told = differences(balances(again), balances(restarted))
+            if again is not None and balances(again) != balances(handed or restarted):
+                told = differences(balances(again), balances(handed or restarted))
                 self.fault(f"action {kill.index}", f"a second start leaves {told} of the first", kill)
+
+    def unacknowledged(self, kill):
+        """The orders that the host hands over again when the game starts after the kill: those that the game had not
+        taken before the action, and those of the action that it did not take, or that it may have died before it
+        answered."""
+        action = self.played.actions[kill.index]
+        died_unheard = kill.point in ("instant", "commit", "write")
+        unheard = action.order and (died_unheard or not self.is_taken(kill.index))
+        return [*self.played.waiting[kill.index - 1], *([action.order] if unheard else [])]
+
+    def judge_handing_over(self, kill, orders, taken, restarted, handed, troubled):
+        """Each order handed over again that the game takes now is credited exactly once, on top of the start; one that
+        the start had credited already is answered as taken and credits nothing. With the trouble off, every order is
+        taken."""
+        action = self.played.actions[kill.index]
+        in_start = self.taken(kill.index) and kill.found in ("after", "credited")
+        expected = balances(restarted)
+        self.handed.update((HANDED[2], took) for took in taken)
+        for order, took in zip(orders, taken):
+            if took and not (order == action.order and in_start):
+                expected = promised(expected, order[0], restarted["clock"])
+        found, told = balances(handed), ", ".join(order for _, order in orders)
+        # The grant may come a second later than the start's state.
+        if found != expected and found != {**expected, "unlimitedUntil": handed["clock"] + UNLIMITED_SECONDS}:
+            self.fault(f"action {kill.index}", f"{kill.point}: handing over {told} again leaves "
+                                               f"{differences(found, expected)}", kill)
+        if not troubled and not all(taken):
+            self.fault(f"action {kill.index}", f"{kill.point}: {told} handed over again with no trouble on is not "
+                                               "all taken", kill)
 
     def end(self, victim, kill):
         """Ends the game at the kill's point; False when it does not end there."""
@@ -918,14 +1013,14 @@ class Round:
     def judge(self, kill, found, before, after, clock, troubled=False):
         """Where the restart found the game, and whether that is allowed at the kill's point; `troubled` when the
         trouble was on as the game ended."""
-        action = self.played.actions[kill.index]
-        credited = promised(before, action.purchase, clock)
+        action, product = self.played.actions[kill.index], self.taken(kill.index)
+        credited = promised(before, product, clock)
         states = {"before": before, "after": after, "credited": credited}
         if self.trouble != "no trouble":
             # What the game held, which its save may lack while the trouble lasts.
             held_before = account(self.played.state(kill.index - 1))
             states.update({"held before": held_before, "held": account(self.played.state(kill.index)),
-                           "held credited": promised(held_before, action.purchase, clock)})
+                           "held credited": promised(held_before, product, clock)})
         if kill.setback:
             allowed, found = ["after"], self.at_later_clock(kill, found, after)
         else:
@@ -989,7 +1084,9 @@ class Round:
         if started is None:
             return self.fault(f"action {index}", "the game does not start again")
         found = balances(started)
-        product = self.taken(index)
+        product, action = self.taken(index), self.played.actions[index]
+        if action.order and not self.is_taken(index) and state["gems"] != self.played.state(index - 1)["gems"]:
+            self.fault(f"action {index}", f"an order that the game did not take, {action.order[1]}, changes the gems")
         if product in UNLIMITED_PACKS and not (found["unlimitedLives"] and found["lives"] == found["maxLives"]):
             self.fault(f"action {index}", f"a purchase of {product} leaves the lives limited")
         # Once the clock has gone back, a free spin that came with time may come later to a fresh start.
@@ -1023,11 +1120,16 @@ class Round:
         return [self.trouble, *([TROUBLE_ROWS[TROUBLE_ROWS.index(self.trouble) + 1]] if on else [])]
 
     def taken(self, index):
-        """The product of the purchase that the host hands over in the action, if the game has taken it."""
+        """The product of the purchase that the host hands over in the action, if the game has taken it in that
+        action: an order that it has taken before credits nothing."""
         action = self.played.actions[index]
-        if action.purchase is None:
-            return None
-        return action.purchase if self.played.answers[index][action.result].get("taken", True) else None
+        earlier = [other.order for other in self.played.actions[:index]]
+        new = action.order not in earlier or action.order in self.played.waiting[index - 1]
+        return action.purchase if self.is_taken(index) and new else None
+
+    def is_taken(self, index):
+        action = self.played.actions[index]
+        return action.order is not None and self.played.answers[index][action.result]["taken"]
 
     def run(self, cutoff):
         """Plays the round and its kills, unless a round before it has finished the run."""
@@ -1143,6 +1245,9 @@ def print_summary(done, faults, troubled, seconds):
     print_table("killed at", by_point, (*POINTS, "restart alone"), "faults", faults)
     if any(finished.trouble != "no trouble" for finished in done):
         print_table("killed with", by_trouble, TROUBLE_ROWS, "faults", troubled)
+    handed = sum((finished.handed for finished in done), Counter())
+    print("orders handed over: " + "; ".join(f"{when} {handed[when, True] + handed[when, False]}, "
+                                             f"{handed[when, False]} not taken" for when in HANDED))
 
     kills = sum(outcomes.values())
     print(f"{kills} kills in {len(done)} rounds of {sum(played.values())} actions, {seconds:.0f} s; "
@@ -1154,7 +1259,9 @@ def print_summary(done, faults, troubled, seconds):
                       **totals, "points": points, "faultsAt": dict(faults),
                       "trouble": {row: sum(count for (name, _), count in by_trouble.items() if name == row)
                                   for row in TROUBLE_ROWS},
-                      "faultsWith": dict(troubled)}, separators=(",", ":")))
+                      "faultsWith": dict(troubled),
+                      "handedOver": {when: {"taken": handed[when, True], "notTaken": handed[when, False]}
+                                     for when in HANDED}}, separators=(",", ":")))
 
 
 def main():
@@ -1177,7 +1284,8 @@ def main():
     if min(arguments.full_disk, arguments.held_lock) < 0 or arguments.full_disk + arguments.held_lock > 1:
         parser.error("--full-disk and --held-lock are shares of the rounds, which together make at most 1")
     if arguments.full_disk and os.geteuid() != 0:
-        parser.error("--full-disk mounts a disk for each round, which takes root")
+        print("killrun.py: --full-disk mounts a disk for each round, which takes root", file=sys.stderr)
+        return os.EX_NOPERM
     playtest = arguments.playtest.resolve()
     setup = Setup(playtest, playtest.parent.parent / f"killrun/{os.getpid()}", arguments.points, arguments.full_disk,
                   arguments.held_lock)

@@ -975,16 +975,22 @@ class Round:
         taken."""
         action = self.played.actions[kill.index]
         in_start = self.taken(kill.index) and kill.found in ("after", "credited")
-        expected = balances(restarted)
+        # A purchase that a popup took, such as moves, may change no balance: the start cannot tell whether the game
+        # took it before it died, and then credits nothing, or takes it now, and credits its reward gems.
+        unsure = self.taken(kill.index) and kill.found == "either"
+        expected, credited = balances(restarted), balances(restarted)
         self.handed.update((HANDED[2], took) for took in taken)
         for order, took in zip(orders, taken):
             if took and not (order == action.order and in_start):
-                expected = promised(expected, order[0], restarted["clock"])
+                credited = promised(credited, order[0], restarted["clock"])
+                if not (order == action.order and unsure):
+                    expected = promised(expected, order[0], restarted["clock"])
         found, told = balances(handed), ", ".join(order for _, order in orders)
         # The grant may come a second later than the start's state.
-        if found != expected and found != {**expected, "unlimitedUntil": handed["clock"] + UNLIMITED_SECONDS}:
+        if not any(found in (state, {**state, "unlimitedUntil": handed["clock"] + UNLIMITED_SECONDS})
+                   for state in (expected, credited)):
             self.fault(f"action {kill.index}", f"{kill.point}: handing over {told} again leaves "
-                                               f"{differences(found, expected)}", kill)
+                                               f"{differences(found, credited)}", kill)
         if not troubled and not all(taken):
             self.fault(f"action {kill.index}", f"{kill.point}: {told} handed over again with no trouble on is not "
                                                "all taken", kill)

@@ -71,7 +71,7 @@ import sys
 import threading
 import time
 from collections import Counter
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import FIRST_COMPLETED, ThreadPoolExecutor, wait
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -1209,17 +1209,27 @@ class Cutoff:
 
 def play_rounds(setup, seed, kills, jobs, numbers):
     """Plays rounds of those numbers in their order until they hold that many kills, so that the same seed and kills
-    give the same run with any number of jobs. As many rounds are under way as there are jobs."""
-    cutoff, done = Cutoff(), []
+    give the same run with any number of jobs. As many rounds are under way as there are jobs, and one that waits long,
+    as for a held lock, holds up none of the others; those after the last that the run needs stop early, and are left
+    out."""
+    cutoff, done, finished, under_way, following = Cutoff(), [], {}, {}, iter(numbers)
+
+    def start_next():
+        number = next(following, None)
+        if number is not None:
+            under_way[pool.submit(Round(setup, seed, number).run, cutoff)] = number
+
     with ThreadPoolExecutor(jobs) as pool:
-        pending = [pool.submit(Round(setup, seed, number).run, cutoff) for number in numbers[:jobs]]
-        while pending:
-            done.append(pending.pop(0).result())
-            if sum(len(finished.kills) for finished in done) >= kills or len(done) == len(numbers):
-                cutoff.last = done[-1].number
-                break
-            following = done[-1].number + len(pending) + 1
-            pending.append(pool.submit(Round(setup, seed, following).run, cutoff))
+        for _ in range(jobs):
+            start_next()
+        while under_way and cutoff.last == sys.maxsize:
+            for future in wait(under_way, return_when=FIRST_COMPLETED).done:
+                finished[under_way.pop(future)] = future.result()
+                start_next()
+            while cutoff.last == sys.maxsize and numbers[len(done)] in finished:
+                done.append(finished.pop(numbers[len(done)]))
+                if sum(len(played.kills) for played in done) >= kills or len(done) == len(numbers):
+                    cutoff.last = done[-1].number
     return done
 
 

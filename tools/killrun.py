@@ -964,10 +964,10 @@ class Round:
         """The orders that the host hands over again when the game starts after the kill: those that the game had not
         taken before the action, and those of the action that it did not take, or that it may have died before it
         answered."""
-        action = self.played.actions[kill.index]
+        action, waiting = self.played.actions[kill.index], self.played.waiting[kill.index - 1]
         died_unheard = kill.point in ("instant", "commit", "write")
-        unheard = action.order and (died_unheard or not self.is_taken(kill.index))
-        return [*self.played.waiting[kill.index - 1], *([action.order] if unheard else [])]
+        unheard = action.order and action.order not in waiting and (died_unheard or not self.is_taken(kill.index))
+        return [*waiting, *([action.order] if unheard else [])]
 
     def judge_handing_over(self, kill, orders, taken, restarted, handed, troubled):
         """Each order handed over again that the game takes now is credited exactly once, on top of the start; one that
@@ -1052,9 +1052,12 @@ class Round:
         if kill.point in ("shutdown", "quit"):
             return allowed if troubled else [next(held for held, name in HELD.items() if name == state)
                                              for state in allowed]
-        # A kill loses what the game holds, but a write within the action may have stored what it held before it.
+        # A kill loses what the game holds, but a write within the action may have stored what it held before it, as
+        # the game does when it goes to the background.
         if kill.point in ("instant", "commit", "write", "fade"):
             return [*allowed, "held before"]
+        if "background" in kill.lines:
+            return [*allowed, *(held for held, name in HELD.items() if name in allowed)]
         return allowed
 
     def allowed_untroubled(self, kill, pays):

@@ -1,6 +1,8 @@
 # Installs the Debian packages that are missing, and builds. Read by ./play and ./check from the project's root.
 
-typed="$0${*:+ $*}"
+# The command as typed, quoted so that it can be typed again as it stands.
+typed=$(printf '%q ' "$0" "$@")
+typed=${typed% }
 
 game_packages=(
     g++ cmake ninja-build pkg-config ccache openjdk-17-jdk-headless

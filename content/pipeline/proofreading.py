@@ -9,13 +9,15 @@ from kit import typesetting
 from kit.typefaces import OWN_FACES
 from pipeline.languages import ENGLISH, LANGUAGES, TERMS
 
+# The end of a number: a figure, or a field such as "{percent}" that the build fills with one.
+_NUMBER = r"(?:\d|\{\w+\})"
 # (the languages, what is wrong, where it is wrong)
 TYPOGRAPHY = (
     (("ru", "es", "pt", "de", "fr"), "parts a number from what it counts with a plain space",
-     re.compile(r"\d (?:[^\W\d_]|[$%])")),
+     re.compile(_NUMBER + r" (?:[^\W\d_]|[$%])")),
     (("fr",), 'sets a plain space before "!", "?", ":" or ";"', re.compile(r" [!?:;]")),
     (("zh", "ja"), 'has a half-width "!" or "?"', re.compile(r"[!?]")),
-    (("fr", "de", "es"), 'sets "%" right after its number', re.compile(r"(?:\d|\{percent\})%")),
+    (("fr", "de", "es"), 'sets "%" right after its number', re.compile(_NUMBER + "%")),
 )
 # What the code writes on labels beside the strings: figures, times and signs, and the map's sign of unlimited lives.
 COMPOSED = "".join(map(chr, range(ord(" "), ord("~") + 1))) + "\u221e"

@@ -88,6 +88,9 @@ class WordsTest(unittest.TestCase):
             ("fr", "-33%", True),
             ("es", "-{percent}%", True),
             ("fr", f"-{{percent}}{NO_BREAK}%", False),
+            # What the game writes in place of a field is a number too.
+            ("fr", "-{percent} %", True),
+            ("ru", "{units},{cents} $", True),
             ("pt", "-33%", False),
         )
         for language, text, faulty in cases:

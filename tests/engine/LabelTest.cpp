@@ -119,6 +119,8 @@ TEST(OwnFaceTest, JapaneseAndChineseSetTheirPunctuationInTheirOwnFace) {
     EXPECT_THAT(runsIn(Language::Japanese, "中…"), ElementsAre("中…"));
     EXPECT_THAT(runsIn(Language::Chinese, "A…"), ElementsAre("A", "…"));
     EXPECT_THAT(runsIn(Language::Korean, "중…"), ElementsAre("중", "…"));
+    // A mark that the language's strings never use is not in its face, and the Latin one draws it.
+    EXPECT_THAT(runsIn(Language::Japanese, "“中”"), ElementsAre("“", "中", "”"));
     EXPECT_THAT(runsIn(Language::English, "A…"), ElementsAre("A…"));
 }
 

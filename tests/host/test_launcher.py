@@ -96,7 +96,8 @@ class InstallTest(unittest.TestCase):
     SUDO_AGREES = ["sudo apt-get update", "apt-get update",
                    "sudo env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends cmake",
                    "apt-get install --yes --no-install-recommends cmake"]
-    LEFT_TO_OWNER = f"play: this checkout is {OWNER}'s, so root builds nothing in it: run ./play --lang de again as {OWNER}"
+    LEFT_TO_OWNER = (f"play: this checkout is {OWNER}'s, so root builds nothing in it: run ./play --lang de --save "
+                     f"my\\ saves again as {OWNER}")
 
     # sudo as a rule that needs no password answers, and as one that does: it asks on the terminal, never with -n.
     NO_PASSWORD = 'echo "sudo $*" >>../ran; [ "$1" = -n ] && shift; exec "$@"'
@@ -114,7 +115,8 @@ class InstallTest(unittest.TestCase):
         ("sudo refuses", USER, USER, True, True, WRONG_PASSWORD, 1, ["sudo -n true", "sudo true"],
          [ASKING, "sudo: 3 incorrect password attempts", *refused("sudo has refused")]),
         ("sudo would ask, without a terminal", USER, USER, True, False, RIGHT_PASSWORD, 1, ["sudo -n true"],
-         refused("without a terminal, sudo cannot ask for your password: run ./play --lang de on one")),
+         refused("without a terminal, sudo cannot ask for your password: run ./play --lang de --save my\\ saves "
+                 "on one")),
         ("no display", USER, USER, False, True, NO_PASSWORD, 1, [],
          ["play: there is no display to show the game on; build/release/bin/playtest, which ./check builds, takes "
           "screenshots off screen"]),
@@ -127,7 +129,7 @@ class InstallTest(unittest.TestCase):
     ]
 
     def play(self, user, owner, display, terminal, sudo):
-        """The status, standard output and error of ./play --lang de, and the commands it ran."""
+        """The status, standard output and error of ./play --lang de --save 'my saves', and the commands it ran."""
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         tools, checkout = folder / "tools", folder / "checkout"
         for path in (tools, checkout / "scripts", checkout / "host", checkout / "build/release/bin"):
@@ -148,7 +150,7 @@ class InstallTest(unittest.TestCase):
             write_program(tools / "sudo", sudo)
 
         environment = {"PATH": str(tools), **({"DISPLAY": ":0"} if display else {})}
-        command = ["./play", "--lang", "de"]
+        command = ["./play", "--lang", "de", "--save", "my saves"]
         with open(folder / "out", "w+") as out, open(folder / "err", "w+") as err:
             if terminal:
                 status = run_on_a_terminal(command, environment, checkout, out, err)
@@ -166,7 +168,7 @@ class InstallTest(unittest.TestCase):
                 self.assertEqual(answer, status, out + err)
                 self.assertEqual(ran, commands)
                 self.assertEqual(err.splitlines(), said)
-                self.assertEqual(out.endswith("started --lang de\n"), status == 0)
+                self.assertEqual(out.endswith("started --lang de --save my saves\n"), status == 0)
                 self.assertEqual("Installing" in out, any("apt-get install" in line for line in ran))
 
 

@@ -7,6 +7,12 @@
 #include <cerrno>
 
 namespace engine {
+namespace {
+
+/// What SQLite gives a file that it makes, before the umask.
+constexpr mode_t kFileMode = 0644;
+
+}  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder, const std::filesystem::path& fileName) {
     std::error_code error;
@@ -17,8 +23,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder, const std::filesyste
     const std::filesystem::path fileFolder = std::filesystem::canonical(file, error).parent_path();
     if (!error && fileFolder != std::filesystem::canonical(folder, error) && !hold(fileFolder, O_DIRECTORY)) return;
     // A hard link has no folder of its own to be found by. The descriptor stays open for the whole run: closing it
-    // would also let go of the locks that SQLite holds on the file.
-    hold(file, 0);
+    // would also let go of the locks that SQLite holds on the file. A file that is not there yet is made, empty, as
+    // SQLite would make it, so that a link made to it later is held as well.
+    hold(file, O_CREAT);
 }
 
 FolderLock::~FolderLock() {
@@ -28,7 +35,7 @@ FolderLock::~FolderLock() {
 bool FolderLock::hold(const std::filesystem::path& path, int flags) {
     // Reading is enough to lock, so what may not be written to is held as well; and a program that the game starts
     // does not inherit the hold.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags, kFileMode);
     if (descriptor < 0) return true;
     _descriptors.push_back(descriptor);
     int status = 0;

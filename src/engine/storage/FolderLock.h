@@ -9,7 +9,7 @@ namespace engine {
 /// ends, however it ends, so a game that is killed never leaves it held.
 class FolderLock final {
 public:
-    /// Creates the folder when it is missing. The file of that name in it, where there is one, is held as well, and so
+    /// Creates the folder when it is missing, and the file of that name in it, empty. The file is held as well, and so
     /// is the folder where that file really lies: a link to the file from another folder does not get round the hold.
     explicit FolderLock(const std::filesystem::path& folder, const std::filesystem::path& fileName = {});
     FolderLock(const FolderLock&) = delete;

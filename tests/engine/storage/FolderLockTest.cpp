@@ -84,5 +84,20 @@ TEST(FolderLockTest, ALinkToTheFileOfAFolderHeldElsewhereIsHeldToo) {
     }
 }
 
+// A fresh install: the first game makes the file once it has taken the folder, and the link comes after.
+TEST(FolderLockTest, AFileMadeAfterTheFolderWasTakenIsHeldToo) {
+    const ScratchFolder scratch;
+    const std::filesystem::path first = scratch.path() / "first";
+    const std::filesystem::path second = scratch.path() / "second";
+    create_directories(second);
+    const pid_t holder = holdElsewhere(first, kFile);
+    ASSERT_GT(holder, 0);
+    scratch.write("first/settings.db", "");
+    create_hard_link(first / kFile, second / kFile);
+
+    EXPECT_TRUE(FolderLock(second, kFile).isHeldElsewhere());
+    endHolder(holder);
+}
+
 }  // namespace
 }  // namespace engine

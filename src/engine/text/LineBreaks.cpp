@@ -66,13 +66,16 @@ bool isBound(std::u32string_view word, Language language) {
 /// A word that the language binds to the next goes on over the spaces between them. Only a whole word is bound: the
 /// end of one that a hyphen breaks, such as the "os" of "Combine-os", is not.
 std::size_t lengthOfWord(std::u32string_view text, Language language, bool isWhole) {
+    std::size_t start = 0;
     std::size_t length = 0;
-    for (std::size_t start = 0;; start = length, isWhole = true) {
+    for (;;) {
         while (wordGoesOn(text, length)) ++length;
         const std::size_t next = std::min(text.find_first_not_of(U' ', length), text.size());
         const bool isFollowed = next > length && next < text.size() && text[next] != '\n';
         if (!isWhole || !isFollowed || !isBound(text.substr(start, length - start), language)) return length;
-        length = next;
+        // The word after the bound one goes on this one, and may be bound to the next in its turn.
+        start = length = next;
+        isWhole = true;
     }
 }
 
